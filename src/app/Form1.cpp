@@ -1,0 +1,285 @@
+#include "app/Form1.h"
+
+#include "construction/Construction.h"
+#include "dialogs/Form2.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Context.h"
+#include "toolkit/FormWindow.h"
+#include "toolkit/PictureLoader.h"
+#include "toolkit/ShapeLayer.h"
+#include "toolkit/Twips.h"
+#include "verification/Form7.h"
+#include "verification/Form8.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSvgRenderer>
+
+namespace {
+
+const QColor rouge(255, 0, 0);
+const QColor rougeFonce(192, 0, 0);
+const QColor couleurBureau(58, 110, 165);  // the system's desktop colour
+
+// A symbol at its natural size, as drawn in its SVG.
+QLabel *symbole(QWidget *parent, const QString &fichier, int left, int top)
+{
+    auto *label = new QLabel(parent);
+    QSvgRenderer renderer(fichier);
+    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize(1, 1);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    painter.end();
+    label->setPixmap(QPixmap::fromImage(picture));
+    label->setGeometry(QRect(QPoint(tw::px(left), tw::px(top)), size));
+    return label;
+}
+
+// Keeps the drawing as large as the client area, which resizing the window changes.
+class ZoneClient : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    Canvas *canvas = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        if (canvas)
+            canvas->setGeometry(rect());
+    }
+};
+
+} // namespace
+
+Form1::Form1(Context &context)
+    : Line2(3480, 3960, 4800, 2640, false, 2, LineShape::CopyPen, LineShape::Solid, couleurBureau),
+      Line3(1080, 2520, 1920, 2520, false, 25, LineShape::MaskNotPen, LineShape::Solid, rouge),
+      Line4(0, 0, 8760, 4320, false, 25, LineShape::MaskNotPen, LineShape::Solid, rouge),
+      Line7(2520, 2040, 6240, 2040, false, 1, LineShape::Invert, LineShape::DashDot, rougeFonce),
+      Line8(8760, 5400, 9480, 5400, true, 10, LineShape::MaskNotPen, LineShape::Solid, rouge),
+      m_context(context), m_construction(std::make_unique<Construction>(context, *this))
+{
+    setWindowTitle(QStringLiteral("Quevrin") + QString(127, QLatin1Char(' ')) +
+                   QStringLiteral("Auteur : ") + QStringLiteral("Dorvange"));
+    setWindowIcon(QIcon(QStringLiteral(":/icone_programme.svg")));
+
+    auto *client = new ZoneClient(this);
+    setCentralWidget(client);
+    arriereplan = new Canvas(client, QSize(tw::px(8535), tw::px(5655)));
+    client->canvas = arriereplan;
+    arriereplan->addLine(&Line2);
+    arriereplan->addLine(&Line3);
+    arriereplan->addLine(&Line4);
+    Label1 = arriereplan->addLabel({tw::rect(4800, 120, 2055, 375), QString(), fonts::comic(9.75, true),
+                                    palette().color(QPalette::Highlight), false});
+    arriereplan->addLine(&Line7);
+    arriereplan->addLine(&Line8);
+    Label4 = arriereplan->addLabel({tw::rect(9600, 5280, 1575, 255), QStringLiteral(": Zone de tolérance"),
+                                    font(), palette().color(QPalette::WindowText), true});
+    arriereplan->setPressHandler([this](Qt::MouseButton b, Qt::KeyboardModifiers k, float x, float y) {
+        traiterClicDessin(b, k, x, y);
+    });
+
+    Frame1 = new QGroupBox(QStringLiteral("Spécification à étudier"), client);
+    buildFrame();
+
+    efface = menuBar()->addAction(QStringLiteral("Effacer"));
+    image = menuBar()->addAction(QStringLiteral("Charger une image"));
+    QMenu *intero = menuBar()->addMenu(QStringLiteral("?"));
+    aide = intero->addAction(QStringLiteral("Aide"));
+    apropos = intero->addAction(QStringLiteral("A propos"));
+    connect(efface, &QAction::triggered, this, &Form1::effacerConstruction);
+    connect(image, &QAction::triggered, this, &Form1::chargerImage);
+
+    // The client area has its designed size; the menu bar lies outside it.
+    resize(tw::px(11265), tw::px(5655) + menuBar()->sizeHint().height());
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildFrame()
+{
+    Frame1->setGeometry(tw::rect(8640, 120, 2535, 5055));
+    Frame1->setFont(fonts::comic(8.25));
+
+    auto *traits = new ShapeLayer(Frame1);
+    for (int y : {1440, 3240, 4080})
+        traits->addLine(240, y, 2280, y);
+    traits->addRect(120, 4200, 2175, 735, QColor(192, 255, 255), QColor(192, 255, 255), 6);
+
+    auto bouton = [this](const QString &texte, int top, void (Form1::*handler)()) {
+        auto *b = new QPushButton(texte, Frame1);
+        b->setGeometry(tw::rect(240, top, 1455, 375));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    Command1 = bouton(QStringLiteral("Planéité"), 360, &Form1::choisirPlaneite);
+    Command2 = bouton(QStringLiteral("Cylindricité"), 840, &Form1::choisirCylindricite);
+    Command3 = bouton(QStringLiteral("Inclinaison"), 1680, &Form1::choisirInclinaison);
+    Command4 = bouton(QStringLiteral("Parallèlisme"), 2160, &Form1::choisirParallelisme);
+    Command5 = bouton(QStringLiteral("Perpendicularité"), 2640, &Form1::choisirPerpendicularite);
+    Command6 = bouton(QStringLiteral("Coaxialité"), 3480, &Form1::choisirCoaxialite);
+
+    symbole(Frame1, QStringLiteral(":/symbole_planeite.svg"), 1800, 400);
+    symbole(Frame1, QStringLiteral(":/symbole_cylindricite.svg"), 1800, 890);
+    symbole(Frame1, QStringLiteral(":/symbole_inclinaison.svg"), 1800, 1730);
+    symbole(Frame1, QStringLiteral(":/symbole_parallelisme.svg"), 1800, 2210);
+    symbole(Frame1, QStringLiteral(":/symbole_perpendicularite.svg"), 1800, 2700);
+    symbole(Frame1, QStringLiteral(":/symbole_coaxialite.svg"), 1800, 3480);
+
+    const QFont normal = font();
+    auto texte = [this, &normal](const QString &t, int l, int top, int w, int h, Qt::Alignment a) {
+        auto *label = new QLabel(t, Frame1);
+        label->setGeometry(tw::rect(l, top, w, h));
+        label->setFont(normal);
+        label->setAlignment(a | Qt::AlignTop);
+        return label;
+    };
+    texte(QStringLiteral("_"), 240, 4320, 255, 255, Qt::AlignLeft);
+    texte(QStringLiteral("+"), 240, 4560, 375, 255, Qt::AlignLeft);
+    texte(QStringLiteral("Zone de tolérance"), 720, 4440, 1575, 255, Qt::AlignLeft);
+    Label3 = texte(QStringLiteral("25"), 840, 4680, 975, 255, Qt::AlignHCenter);
+
+    VScroll1 = new QScrollBar(Qt::Vertical, Frame1);
+    VScroll1->setGeometry(tw::rect(360, 4320, 255, 495));
+    VScroll1->setRange(4, 100);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    VScroll1->setValue(25);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::reglerLargeurZone);
+}
+
+QString Form1::specCourante() const
+{
+    return Label1->text;
+}
+
+void Form1::setSpecCourante(const QString &text)
+{
+    arriereplan->setLabelText(Label1, text);
+}
+
+// Each specification button arms its own kind and disarms the others first, so that the steps
+// of an earlier exercise no longer act on the presses of this one.
+void Form1::armer(bool planeite, bool cylindricite, bool orientation)
+{
+    EtatExercice &e = m_construction->etat;
+    e.modePlaneite = planeite;
+    e.modeCylindricite = cylindricite;
+    e.modeOrientation = orientation;
+}
+
+void Form1::choisirPlaneite()
+{
+    armer(true, false, false);
+    effacerConstruction();
+    m_construction->etat.etapePlaneite = 0;
+    m_context.messages.show(QStringLiteral("Cliquer sur le début, puis la fin de la face à étudier."),
+                            QStringLiteral("Planéité"), MessageBox::Icon::Information);
+    setSpecCourante(QStringLiteral("Planéité"));
+}
+
+void Form1::choisirCylindricite()
+{
+    armer(false, true, false);
+    effacerConstruction();
+    m_construction->etat.etapeCylindricite = 0;
+    m_context.messages.show(
+        QStringLiteral("Sur une vue de coté du cylindre, cliquer sur le début et la fin de la limite du cylindre à étudier."),
+        QStringLiteral("Cylindricité"), MessageBox::Icon::Information);
+    setSpecCourante(QStringLiteral("Cylindricité"));
+}
+
+void Form1::choisirOrientation(const QString &nom)
+{
+    armer(false, false, true);
+    effacerConstruction();
+    m_construction->etat.etapeReference = 0;
+    m_context.forms.form2()->showForm();
+    setSpecCourante(nom);
+}
+
+void Form1::choisirInclinaison()
+{
+    choisirOrientation(QStringLiteral("Inclinaison"));
+}
+
+void Form1::choisirParallelisme()
+{
+    choisirOrientation(QStringLiteral("Parallélisme"));
+}
+
+void Form1::choisirPerpendicularite()
+{
+    choisirOrientation(QStringLiteral("Perpendicularité"));
+}
+
+void Form1::choisirCoaxialite()
+{
+    armer(false, false, false);
+    effacerConstruction();
+    m_construction->etat.modeCoaxialite = true;
+    m_construction->etat.etapeReference = 0;
+    m_context.forms.form2()->showForm();
+    setSpecCourante(QStringLiteral("Coaxialité"));
+}
+
+void Form1::effacerConstruction()
+{
+    Line2.setVisible(false);
+    Line3.setVisible(false);
+    Line4.setVisible(false);
+    setSpecCourante(QString());
+    Line2.setBorderWidth(2);
+    Line2.setDrawMode(LineShape::CopyPen);
+    m_context.forms.form7()->hideForm();
+    m_context.forms.form8()->hideForm();
+    m_construction->etat.modeCoaxialite = false;
+    Line7.setVisible(false);
+}
+
+void Form1::chargerImage()
+{
+    const std::optional<QString> fichier = m_context.files.openFileName();
+    if (!fichier)
+        return;
+    const QImage picture = picture::load(*fichier);
+    if (picture.isNull()) {
+        m_context.messages.show(QStringLiteral("Impossible de lire l'image : ") + QFileInfo(*fichier).fileName(),
+                                QString(), MessageBox::Icon::Critical);
+        return;
+    }
+    arriereplan->setPicture(picture);
+}
+
+void Form1::reglerLargeurZone()
+{
+    const int largeur = VScroll1->value();
+    Line3.setBorderWidth(largeur);
+    Line4.setBorderWidth(largeur);
+    Label3->setText(QString::number(largeur));
+}
+
+void Form1::traiterClicDessin(Qt::MouseButton, Qt::KeyboardModifiers, float X, float Y)
+{
+    // Any button, whatever the keys held.
+    m_construction->traiterClicDessin(X, Y);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // quitter: the program ends at once, with every window, whatever is running.
+    event->accept();
+    m_context.endProgram();
+}

@@ -1,0 +1,6 @@
+#include "construction/Construction.h"
+
+bool Construction::construireCylindricite(float, float)
+{
+    return true;
+}

@@ -1,0 +1,16 @@
+#include "construction/Construction.h"
+
+bool Construction::placerReferenceCoaxialite(float, float)
+{
+    return true;
+}
+
+bool Construction::placerReferenceOrientation(float, float)
+{
+    return true;
+}
+
+bool Construction::placerAxeSpecifie(float, float)
+{
+    return true;
+}

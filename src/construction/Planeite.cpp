@@ -1,0 +1,6 @@
+#include "construction/Construction.h"
+
+bool Construction::construirePlaneite(float, float)
+{
+    return true;
+}

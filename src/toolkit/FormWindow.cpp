@@ -1,0 +1,100 @@
+#include "toolkit/FormWindow.h"
+
+#include "toolkit/Context.h"
+#include "toolkit/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+QFont fonts::comic(double points, bool bold)
+{
+    // Comic Neue stands in where Comic Sans MS is not installed.
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void fonts::installDefault()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
+
+FormWindow::FormWindow(Context &context, const QString &caption, int widthTw, int heightTw,
+                       Placement placement, int leftTw, int topTw)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      m_context(context), m_placement(placement), m_designedTopLeft(tw::px(leftTw), tw::px(topTw))
+{
+    setWindowTitle(caption);
+    setFixedSize(tw::px(widthTw), tw::px(heightTw));
+}
+
+void FormWindow::showForm()
+{
+    if (isVisible())
+        return;
+    if (!m_placed) {
+        m_placed = true;
+        if (m_placement == Placement::Designed) {
+            move(m_designedTopLeft);
+        } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect area(QPoint(0, 0), size());
+            area.moveCenter(screen->geometry().center());
+            move(area.topLeft());
+        }
+    }
+    show();
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box runs no handler: the dialog and its controls are dropped.
+    event->accept();
+    m_context.forms.discard(this);
+}
+
+QLabel *FormWindow::label(const QString &text, int l, int t, int w, int h, Qt::Alignment align)
+{
+    auto *widget = new QLabel(text, this);
+    widget->setGeometry(tw::rect(l, t, w, h));
+    widget->setWordWrap(true);
+    widget->setAlignment(align | Qt::AlignTop);
+    widget->setAutoFillBackground(true);
+    return widget;
+}
+
+QPushButton *FormWindow::button(const QString &text, int l, int t, int w, int h)
+{
+    auto *widget = new QPushButton(text, this);
+    widget->setGeometry(tw::rect(l, t, w, h));
+    widget->setAutoDefault(false);
+    return widget;
+}
+
+QRadioButton *FormWindow::option(const QString &text, int l, int t, int w, int h)
+{
+    auto *widget = new QRadioButton(text, this);
+    widget->setGeometry(tw::rect(l, t, w, h));
+    return widget;
+}
+
+QScrollBar *FormWindow::hscroll(int l, int t, int w, int h, int min, int max, int page, int value)
+{
+    auto *widget = new QScrollBar(Qt::Horizontal, this);
+    widget->setGeometry(tw::rect(l, t, w, h));
+    widget->setRange(min, max);
+    widget->setSingleStep(1);
+    widget->setPageStep(page);
+    widget->setValue(value);
+    return widget;
+}

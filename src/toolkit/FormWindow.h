@@ -1,0 +1,46 @@
+#pragma once
+#include <QWidget>
+
+struct Context;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+// A dialog of the program: fixed client size in twips, a close box that discards it, and its
+// place on screen when shown (centred, or its client area at a designed point).
+class FormWindow : public QWidget
+{
+public:
+    enum class Placement { Centred, Designed };
+
+    FormWindow(Context &context, const QString &caption, int widthTw, int heightTw,
+               Placement placement, int leftTw = 0, int topTw = 0);
+
+    // Shown modeless and without owner; showing a shown window changes nothing.
+    void showForm();
+    void hideForm() { hide(); }
+
+protected:
+    void closeEvent(class QCloseEvent *event) override;
+
+    // Controls at their designed places, in twips of the client area.
+    QLabel *label(const QString &text, int l, int t, int w, int h, Qt::Alignment align = Qt::AlignLeft);
+    QPushButton *button(const QString &text, int l, int t, int w, int h);
+    QRadioButton *option(const QString &text, int l, int t, int w, int h);
+    QScrollBar *hscroll(int l, int t, int w, int h, int min, int max, int page, int value);
+
+    Context &m_context;
+
+private:
+    Placement m_placement;
+    QPoint m_designedTopLeft;
+    bool m_placed = false;
+};
+
+// The fonts of the program's windows.
+namespace fonts {
+QFont comic(double points, bool bold = false);
+// The toolkit's default font of every window: a small sans serif.
+void installDefault();
+}

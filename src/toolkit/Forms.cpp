@@ -1,0 +1,67 @@
+#include "toolkit/Forms.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+Forms::Forms(Context &context) : m_context(context) {}
+
+Forms::~Forms()
+{
+    for (QWidget *parked : m_parked)
+        delete parked;
+    // Form1 last: the dialogs may still point at its lines while they go.
+    for (int n = 11; n >= 1; --n) {
+        delete m_windows[n];
+        m_windows[n] = nullptr;
+    }
+}
+
+QWidget *Forms::obtain(int n)
+{
+    if (!m_windows[n])
+        m_windows[n] = create(n);
+    return m_windows[n];
+}
+
+bool Forms::shown(int n) const
+{
+    return m_windows.at(n) && m_windows.at(n)->isVisible();
+}
+
+void Forms::discard(QWidget *window)
+{
+    auto it = std::find(m_windows.begin(), m_windows.end(), window);
+    if (it == m_windows.end())
+        return;
+    *it = nullptr;
+    window->hide();
+    m_parked.push_back(window);
+    scheduleFlush();
+}
+
+void Forms::leaveLoop()
+{
+    --m_depth;
+    if (m_depth == 0 && !m_parked.empty())
+        scheduleFlush();
+}
+
+void Forms::scheduleFlush()
+{
+    if (m_flushScheduled)
+        return;
+    m_flushScheduled = true;
+    QTimer::singleShot(0, this, [this] { flushParked(); });
+}
+
+void Forms::flushParked()
+{
+    m_flushScheduled = false;
+    if (m_depth > 0)
+        return;  // leaveLoop schedules again once the last loop has returned
+    std::vector<QWidget *> parked;
+    parked.swap(m_parked);
+    for (QWidget *window : parked)
+        delete window;
+}

@@ -1,0 +1,65 @@
+#include "toolkit/QtServices.h"
+
+#include "toolkit/Canvas.h"
+#include "toolkit/Forms.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+void QtMessageBox::show(const QString &text, const QString &title, Icon icon)
+{
+    QMessageBox box(icon == Icon::Information ? QMessageBox::Information
+                    : icon == Icon::Critical  ? QMessageBox::Critical
+                                              : QMessageBox::NoIcon,
+                    title.isEmpty() ? applicationTitle() : title, text, QMessageBox::Ok);
+    LoopScope scope(m_forms);
+    box.exec();
+}
+
+std::optional<QString> QtFileDialog::openFileName()
+{
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    LoopScope scope(m_forms);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+double QtEventPump::framePeriodMs()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double rate = screen ? screen->refreshRate() : 0.0;
+    return 1000.0 / (rate >= 20.0 && rate <= 500.0 ? rate : 60.0);
+}
+
+void QtEventPump::pump()
+{
+    LoopScope scope(m_forms);
+    if (!m_canvas || !m_canvas->presentPending()) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    // A new picture is on screen: keep the program responsive until the next one may follow.
+    if (m_periodMs == 0)
+        m_periodMs = framePeriodMs();
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 periodNs = qint64(m_periodMs * 1e6);
+    for (;;) {
+        const qint64 leftNs = periodNs - clock.nsecsElapsed();
+        if (leftNs <= 0)
+            break;
+        QEventLoop wait;
+        QTimer::singleShot(int((leftNs + 999999) / 1000000), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    QCoreApplication::processEvents();
+}
