@@ -1,9 +1,185 @@
 #include "support/Harness.h"
 
+#include "dialogs/Form2.h"
+#include "toolkit/Canvas.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QString titrePlaneite = QStringLiteral("Planéité");
+
 TEST_F(ProgramTest, StartsInDesignState)
 {
+    const QString caption = f1().windowTitle();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Quevrin") + QString(127, QLatin1Char(' ')) + QStringLiteral("Auteur : ")));
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("Dorvange")));
+    EXPECT_EQ(f1().centralWidget()->size(), QSize(751, 377));
     EXPECT_TRUE(f1().specCourante().isEmpty());
-    EXPECT_FALSE(f1().Line2.Visible());
+    EXPECT_FALSE(f1().Line2.Visible() || f1().Line3.Visible() || f1().Line4.Visible() || f1().Line7.Visible());
     EXPECT_TRUE(f1().Line8.Visible());
-    EXPECT_FALSE(forms().exists(7));
+    EXPECT_EQ(f1().VScroll1->value(), 25);
+    EXPECT_EQ(f1().Label3->text(), QStringLiteral("25"));
+    for (int n = 2; n <= 11; ++n)
+        EXPECT_FALSE(forms().exists(n)) << "Form" << n;
 }
+
+// What each button leaves behind, pressed after a run in which every kind had been armed.
+struct ButtonCase
+{
+    const char *name;
+    void (Form1::*handler)();
+    bool planeite, cylindricite, orientation, coaxialite;
+    QString spec;
+    QString message;  // empty when the button opens Form2
+};
+
+class ButtonTest : public ProgramTest, public ::testing::WithParamInterface<ButtonCase>
+{
+};
+
+TEST_P(ButtonTest, ArmsItsKindAloneAndErases)
+{
+    const ButtonCase &c = GetParam();
+    EtatExercice &e = p().etat();
+    e.modePlaneite = e.modeCylindricite = e.modeOrientation = e.modeCoaxialite = true;
+    e.etapePlaneite = 2;
+    e.etapeCylindricite = 3;
+    e.etapeReference = 1;
+    e.xDebut = 11;
+    for (LineShape *l : {&f1().Line2, &f1().Line3, &f1().Line4, &f1().Line7})
+        l->setVisible(true);
+    f1().Line2.setBorderWidth(20);
+    f1().Line2.setDrawMode(LineShape::MaskNotPen);
+    f1().setSpecCourante(QStringLiteral("Coaxialité "));
+
+    QString specWhileOpen = QStringLiteral("unset");
+    p().messages.whileOpen = [&](const ScriptedMessages::Shown &) { specWhileOpen = f1().specCourante(); };
+    (f1().*c.handler)();
+
+    EXPECT_EQ(e.modePlaneite, c.planeite);
+    EXPECT_EQ(e.modeCylindricite, c.cylindricite);
+    EXPECT_EQ(e.modeOrientation, c.orientation);
+    EXPECT_EQ(e.modeCoaxialite, c.coaxialite);
+    // Only the button's own counter restarts; the stored points stay.
+    EXPECT_EQ(e.etapePlaneite, c.planeite ? 0 : 2);
+    EXPECT_EQ(e.etapeCylindricite, c.cylindricite ? 0 : 3);
+    EXPECT_EQ(e.etapeReference, (c.orientation || c.coaxialite) ? 0 : 1);
+    EXPECT_EQ(e.xDebut, 11);
+    EXPECT_FALSE(f1().Line2.Visible() || f1().Line3.Visible() || f1().Line4.Visible() || f1().Line7.Visible());
+    EXPECT_EQ(f1().Line2.BorderWidth(), 2);
+    EXPECT_EQ(f1().Line2.DrawMode(), int(LineShape::CopyPen));
+    EXPECT_EQ(f1().specCourante(), c.spec);
+    EXPECT_TRUE(forms().exists(7) && !forms().shown(7));
+    EXPECT_TRUE(forms().exists(8) && !forms().shown(8));
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(p().messages.shown.empty());
+        EXPECT_TRUE(forms().shown(2));
+    } else {
+        ASSERT_EQ(p().messages.shown.size(), 1u);
+        EXPECT_EQ(p().messages.shown[0].text, c.message);
+        EXPECT_EQ(p().messages.shown[0].title, c.spec);
+        EXPECT_EQ(p().messages.shown[0].icon, MessageBox::Icon::Information);
+        EXPECT_TRUE(specWhileOpen.isEmpty()) << "the label is written after the box closes";
+        EXPECT_FALSE(forms().exists(2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonTest,
+    ::testing::Values(
+        ButtonCase{"Planeite", &Form1::choisirPlaneite, true, false, false, false, titrePlaneite,
+                   QStringLiteral("Cliquer sur le début, puis la fin de la face à étudier.")},
+        ButtonCase{"Cylindricite", &Form1::choisirCylindricite, false, true, false, false,
+                   QStringLiteral("Cylindricité"),
+                   QStringLiteral("Sur une vue de coté du cylindre, cliquer sur le début et la fin de la limite du cylindre à étudier.")},
+        ButtonCase{"Inclinaison", &Form1::choisirInclinaison, false, false, true, false, QStringLiteral("Inclinaison"), {}},
+        ButtonCase{"Parallelisme", &Form1::choisirParallelisme, false, false, true, false, QStringLiteral("Parallélisme"), {}},
+        ButtonCase{"Perpendicularite", &Form1::choisirPerpendicularite, false, false, true, false,
+                   QStringLiteral("Perpendicularité"), {}},
+        ButtonCase{"Coaxialite", &Form1::choisirCoaxialite, false, false, false, true, QStringLiteral("Coaxialité"), {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, ButtonsAreWiredToTheirHandlers)
+{
+    QTest::mouseClick(f1().Command4, Qt::LeftButton);
+    EXPECT_EQ(f1().specCourante(), QStringLiteral("Parallélisme"));
+    EXPECT_EQ(f1().Command4->text(), QStringLiteral("Parallèlisme"));
+    QTest::mouseClick(f1().Command1, Qt::LeftButton);
+    EXPECT_EQ(f1().specCourante(), titrePlaneite);
+}
+
+TEST_F(ProgramTest, EraseClearsOnlyTheCoaxialFlag)
+{
+    f1().effacerConstruction();  // before any exercise: only creates the two check windows, hidden
+    EXPECT_TRUE(forms().exists(7) && forms().exists(8));
+    EXPECT_FALSE(forms().shown(7) || forms().shown(8));
+    EXPECT_FALSE(forms().exists(2));
+
+    f1().choisirCoaxialite();
+    f1().Line7.setVisible(true);
+    f1().Line3.setBorderWidth(40);
+    f1().Line7.setBorderWidth(25);
+    f1().efface->trigger();
+    EXPECT_FALSE(p().etat().modeCoaxialite);
+    EXPECT_FALSE(f1().Line7.Visible());
+    EXPECT_EQ(f1().Line3.BorderWidth(), 40) << "zones keep the width of the bar";
+    EXPECT_EQ(f1().Line7.BorderWidth(), 25);
+    EXPECT_TRUE(forms().shown(2)) << "no dialog but the check windows is hidden";
+
+    f1().choisirPlaneite();
+    f1().effacerConstruction();
+    EXPECT_TRUE(p().etat().modePlaneite) << "the interrupted flatness goes on at the next press";
+}
+
+// An earlier exercise's steps no longer take the presses of a later one.
+TEST_F(ProgramTest, LaterExerciseDoesNotRunEarlierSteps)
+{
+    f1().choisirParallelisme();
+    f1().choisirPlaneite();
+    EXPECT_FALSE(p().etat().modeOrientation);
+    f1().choisirCoaxialite();
+    EXPECT_FALSE(p().etat().modePlaneite);
+    EXPECT_TRUE(p().etat().modeCoaxialite);
+}
+
+TEST_F(ProgramTest, WidthBarSetsBothZonesAndItsLabel)
+{
+    for (int value : {4, 100, 37}) {
+        f1().VScroll1->setValue(value);
+        EXPECT_EQ(f1().Line3.BorderWidth(), value);
+        EXPECT_EQ(f1().Line4.BorderWidth(), value);
+        EXPECT_EQ(f1().Label3->text(), QString::number(value));
+    }
+    f1().VScroll1->setValue(0);
+    EXPECT_EQ(f1().Line3.BorderWidth(), 4) << "the bar stops at its minimum";
+    EXPECT_EQ(f1().VScroll1->minimum(), 4);
+}
+
+TEST_F(ProgramTest, TopArrowNarrowsTheZone)
+{
+    f1().VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(f1().Line3.BorderWidth(), 24);
+    f1().VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(f1().Line3.BorderWidth(), 25);
+}
+
+TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgram)
+{
+    f1().close();
+    EXPECT_EQ(p().ended, 1);
+}
+
+TEST_F(ProgramTest, ClosingTheMainWindowInsideAnAnimationEndsTheProgram)
+{
+    p().pump.at[3] = [&] { f1().close(); };
+    for (int i = 0; i < 5; ++i)
+        p().context.pump.pump();
+    EXPECT_EQ(p().ended, 1);
+}
+
+} // namespace

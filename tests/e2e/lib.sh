@@ -1,0 +1,35 @@
+# Helpers of the end-to-end scripts: the program under test is $1, the close tool $2.
+set -euo pipefail
+QUEVRIN=$1
+XDELETE=$2
+export QT_QPA_PLATFORM=xcb
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits (up to about 20 s) for a window whose name matches, and prints its id.
+wait_window() {
+  local pattern=$1 id=""
+  for _ in $(seq 1 200); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window named '$pattern'"
+}
+
+# Waits (up to about 10 s) for the program to end; its exit code goes to $exit_code.
+wait_exit() {
+  local pid=$1
+  for _ in $(seq 1 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      set +e
+      wait "$pid"
+      exit_code=$?
+      set -e
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null || true
+  fail "the program did not end"
+}
