@@ -24,7 +24,9 @@ QFont fonts::comic(double points, bool bold)
 
 void fonts::installDefault()
 {
-    QFont font = QApplication::font();
+    // A narrow sans serif of the metrics the windows were laid out for.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
 }
