@@ -124,6 +124,8 @@ QImage Canvas::image()
 
 void Canvas::compose(const QRect &area)
 {
+    if (size().isEmpty())
+        return;
     if (m_buffer.size() != size()) {
         m_buffer = QImage(size(), QImage::Format_RGB32);
         m_buffer.setDevicePixelRatio(1.0);
