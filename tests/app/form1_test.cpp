@@ -36,6 +36,7 @@ struct ButtonCase
     bool planeite, cylindricite, orientation, coaxialite;
     QString spec;
     QString message;  // empty when the button opens Form2
+    friend void PrintTo(const ButtonCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class ButtonTest : public ProgramTest, public ::testing::WithParamInterface<ButtonCase>

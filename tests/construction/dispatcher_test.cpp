@@ -51,6 +51,7 @@ struct OrderCase
     bool plan;
     qint16 ep;
     std::vector<int> expected;
+    friend void PrintTo(const OrderCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class DispatcherOrder : public DispatcherTest, public ::testing::WithParamInterface<OrderCase>
