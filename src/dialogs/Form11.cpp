@@ -1,9 +1,34 @@
 #include "dialogs/Form11.h"
 
+#include "dialogs/Form5.h"
+
 #include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 
 Form11::Form11(Context &context)
     : FormWindow(context, QStringLiteral("Création de l'axe spécifié"), 7590, 3090, Placement::Designed, 7635, 7635)
 {
     setWindowIcon(QIcon(QStringLiteral(":/icone_crayon.svg")));
+    setFont(fonts::comic(8.25));
+
+    // Each caption is created after its picture, so that it lies above it.
+    Label1 = label(QStringLiteral("Placer le cylindre avec la même technique que pour la référence mais en désignant le cylindre dont l'axe est tolérancé."),
+                   120, 120, 4095, 735);
+    Label5 = label(QStringLiteral("Pour ce faire : Cliquer sur l'image pour placer les extrémités de l'axe et lorsque le résultat est convenable valider."),
+                   120, 960, 3975, 735, Qt::AlignHCenter);
+    Option1 = option(QStringLiteral("Placer le coté 1"), 360, 1800, 1695, 255);
+    Option1->setChecked(true);
+    Option2 = option(QStringLiteral("Placer le coté 2"), 2160, 1800, 1695, 255);
+    HScroll1 = hscroll(360, 2280, 1215, 255, 2, 300, 10, 25);
+    Label2 = label(QStringLiteral("Modifier le diamètre"), 1800, 2280, 2295, 255);
+    Command3 = button(QStringLiteral("Valider"), 1320, 2640, 1575, 375);
+    Image1 = imageDialogue(this, QStringLiteral(":/form9_image1.svg"), 4320, 240);
+    Label3 = label(QStringLiteral("OK pour un arbre"), 4200, 1080, 1815, 375, Qt::AlignHCenter);
+    Image2 = imageDialogue(this, QStringLiteral(":/form9_image2.svg"), 6000, 240);
+    Label4 = label(QStringLiteral("OK pour un alésage"), 5880, 1080, 1695, 375, Qt::AlignHCenter);
+    Image3 = imageDialogue(this, QStringLiteral(":/form9_image3.svg"), 5040, 1560);
+    Label6 = label(QStringLiteral("Tangence du mauvais coté"), 5040, 2400, 1815, 495, Qt::AlignHCenter);
 }
