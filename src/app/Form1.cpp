@@ -7,6 +7,7 @@
 #include "toolkit/FormWindow.h"
 #include "toolkit/PictureLoader.h"
 #include "toolkit/ShapeLayer.h"
+#include "toolkit/SvgPicture.h"
 #include "toolkit/Twips.h"
 #include "verification/Form7.h"
 #include "verification/Form8.h"
@@ -17,32 +18,14 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSvgRenderer>
 
 namespace {
 
 const QColor rouge(255, 0, 0);
 const QColor rougeFonce(192, 0, 0);
 const QColor couleurBureau(58, 110, 165);  // the system's desktop colour
-
-// A symbol at its natural size, as drawn in its SVG.
-QLabel *symbole(QWidget *parent, const QString &fichier, int left, int top)
-{
-    auto *label = new QLabel(parent);
-    QSvgRenderer renderer(fichier);
-    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize(1, 1);
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    painter.end();
-    label->setPixmap(QPixmap::fromImage(picture));
-    label->setGeometry(QRect(QPoint(tw::px(left), tw::px(top)), size));
-    return label;
-}
 
 // Keeps the drawing as large as the client area, which resizing the window changes.
 class ZoneClient : public QWidget
@@ -131,12 +114,12 @@ void Form1::buildFrame()
     Command5 = bouton(QStringLiteral("Perpendicularité"), 2640, &Form1::choisirPerpendicularite);
     Command6 = bouton(QStringLiteral("Coaxialité"), 3480, &Form1::choisirCoaxialite);
 
-    symbole(Frame1, QStringLiteral(":/symbole_planeite.svg"), 1800, 400);
-    symbole(Frame1, QStringLiteral(":/symbole_cylindricite.svg"), 1800, 890);
-    symbole(Frame1, QStringLiteral(":/symbole_inclinaison.svg"), 1800, 1730);
-    symbole(Frame1, QStringLiteral(":/symbole_parallelisme.svg"), 1800, 2210);
-    symbole(Frame1, QStringLiteral(":/symbole_perpendicularite.svg"), 1800, 2700);
-    symbole(Frame1, QStringLiteral(":/symbole_coaxialite.svg"), 1800, 3480);
+    svgPicture(Frame1, QStringLiteral(":/symbole_planeite.svg"), 1800, 400);
+    svgPicture(Frame1, QStringLiteral(":/symbole_cylindricite.svg"), 1800, 890);
+    svgPicture(Frame1, QStringLiteral(":/symbole_inclinaison.svg"), 1800, 1730);
+    svgPicture(Frame1, QStringLiteral(":/symbole_parallelisme.svg"), 1800, 2210);
+    svgPicture(Frame1, QStringLiteral(":/symbole_perpendicularite.svg"), 1800, 2700);
+    svgPicture(Frame1, QStringLiteral(":/symbole_coaxialite.svg"), 1800, 3480);
 
     const QFont normal = font();
     auto texte = [this, &normal](const QString &t, int l, int top, int w, int h, Qt::Alignment a) {

@@ -1,6 +1,6 @@
 #include "dialogs/Form11.h"
 
-#include "dialogs/Form5.h"
+#include "toolkit/SvgPicture.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -25,10 +25,10 @@ Form11::Form11(Context &context)
     HScroll1 = hscroll(360, 2280, 1215, 255, 2, 300, 10, 25);
     Label2 = label(QStringLiteral("Modifier le diamètre"), 1800, 2280, 2295, 255);
     Command3 = button(QStringLiteral("Valider"), 1320, 2640, 1575, 375);
-    Image1 = imageDialogue(this, QStringLiteral(":/form9_image1.svg"), 4320, 240);
+    Image1 = svgPicture(this, QStringLiteral(":/form9_image1.svg"), 4320, 240);
     Label3 = label(QStringLiteral("OK pour un arbre"), 4200, 1080, 1815, 375, Qt::AlignHCenter);
-    Image2 = imageDialogue(this, QStringLiteral(":/form9_image2.svg"), 6000, 240);
+    Image2 = svgPicture(this, QStringLiteral(":/form9_image2.svg"), 6000, 240);
     Label4 = label(QStringLiteral("OK pour un alésage"), 5880, 1080, 1695, 375, Qt::AlignHCenter);
-    Image3 = imageDialogue(this, QStringLiteral(":/form9_image3.svg"), 5040, 1560);
+    Image3 = svgPicture(this, QStringLiteral(":/form9_image3.svg"), 5040, 1560);
     Label6 = label(QStringLiteral("Tangence du mauvais coté"), 5040, 2400, 1815, 495, Qt::AlignHCenter);
 }

@@ -1,28 +1,11 @@
 #include "dialogs/Form5.h"
 
-#include "toolkit/Twips.h"
+#include "toolkit/SvgPicture.h"
 
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgRenderer>
-
-QLabel *imageDialogue(QWidget *parent, const QString &resource, int leftTw, int topTw)
-{
-    QSvgRenderer renderer(resource);
-    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize(1, 1);
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    painter.end();
-    auto *label = new QLabel(parent);
-    label->setPixmap(QPixmap::fromImage(picture));
-    label->setGeometry(QRect(QPoint(tw::px(leftTw), tw::px(topTw)), size));
-    return label;
-}
 
 Form5::Form5(Context &context)
     : FormWindow(context, QStringLiteral("Placer la référence"), 6240, 3540, Placement::Designed, 9075, 7095)
@@ -31,12 +14,12 @@ Form5::Form5(Context &context)
     setFont(fonts::comic(8.25));
 
     // Created first so that every caption lies above them; the second set above the first.
-    Image1 = imageDialogue(this, QStringLiteral(":/form5_image1.svg"), 4320, 0);
-    Image2 = imageDialogue(this, QStringLiteral(":/form5_image2.svg"), 4320, 1080);
-    Image3 = imageDialogue(this, QStringLiteral(":/form5_image3.svg"), 4320, 2280);
-    Image4 = imageDialogue(this, QStringLiteral(":/form5_image4.svg"), 4320, 0);
-    Image5 = imageDialogue(this, QStringLiteral(":/form5_image5.svg"), 4320, 1080);
-    Image6 = imageDialogue(this, QStringLiteral(":/form5_image6.svg"), 4440, 2160);
+    Image1 = svgPicture(this, QStringLiteral(":/form5_image1.svg"), 4320, 0);
+    Image2 = svgPicture(this, QStringLiteral(":/form5_image2.svg"), 4320, 1080);
+    Image3 = svgPicture(this, QStringLiteral(":/form5_image3.svg"), 4320, 2280);
+    Image4 = svgPicture(this, QStringLiteral(":/form5_image4.svg"), 4320, 0);
+    Image5 = svgPicture(this, QStringLiteral(":/form5_image5.svg"), 4320, 1080);
+    Image6 = svgPicture(this, QStringLiteral(":/form5_image6.svg"), 4440, 2160);
 
     Label1 = label(QStringLiteral("Placer le plan de référence de manière à ce qu'il soit tangent à l'extérieur de la matière tout  en limitant les écarts avec la surface réelle."),
                    240, 120, 3855, 735);

@@ -21,6 +21,3 @@ public:
     QPushButton *Command3 = nullptr;
     QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
 };
-
-// A picture of a dialog at the SVG's own size, drawn on white, its top left at left, top twips.
-QLabel *imageDialogue(QWidget *parent, const QString &resource, int leftTw, int topTw);

@@ -1,7 +1,7 @@
 #include "dialogs/Form9.h"
 
 #include "app/Form1.h"
-#include "dialogs/Form5.h"
+#include "toolkit/SvgPicture.h"
 #include "toolkit/Context.h"
 
 #include <QIcon>
@@ -17,12 +17,12 @@ Form9::Form9(Context &context)
     setFont(fonts::comic(8.25));
 
     // Created first so that every caption lies above them; the second set above the first.
-    Image1 = imageDialogue(this, QStringLiteral(":/form9_image1.svg"), 4320, 360);
-    Image2 = imageDialogue(this, QStringLiteral(":/form9_image2.svg"), 6000, 360);
-    Image3 = imageDialogue(this, QStringLiteral(":/form9_image3.svg"), 5160, 1560);
-    Image4 = imageDialogue(this, QStringLiteral(":/form9_image4.svg"), 5160, 1440);
-    Image5 = imageDialogue(this, QStringLiteral(":/form9_image5.svg"), 6000, 120);
-    Image6 = imageDialogue(this, QStringLiteral(":/form9_image6.svg"), 4320, 120);
+    Image1 = svgPicture(this, QStringLiteral(":/form9_image1.svg"), 4320, 360);
+    Image2 = svgPicture(this, QStringLiteral(":/form9_image2.svg"), 6000, 360);
+    Image3 = svgPicture(this, QStringLiteral(":/form9_image3.svg"), 5160, 1560);
+    Image4 = svgPicture(this, QStringLiteral(":/form9_image4.svg"), 5160, 1440);
+    Image5 = svgPicture(this, QStringLiteral(":/form9_image5.svg"), 6000, 120);
+    Image6 = svgPicture(this, QStringLiteral(":/form9_image6.svg"), 4320, 120);
 
     Label1 = label(QStringLiteral("Placer le cylindre de manière à ce qu'il soit tangent à l'extérieur de la matière tout  en limitant les écarts avec la surface réelle."),
                    240, 120, 4095, 735);
