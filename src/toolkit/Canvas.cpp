@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <bit>
+#include <utility>
 
 namespace {
 // Qt hands fills of 96 rows or more to its thread pool; waking it costs far more than the fill.
@@ -24,7 +26,7 @@ Canvas::Canvas(QWidget *parent, QSize designDrawingSize)
 
 void Canvas::addLine(LineShape *line)
 {
-    line->setObserver(this);
+    line->setObserver(this, int(m_items.size()));
     Item item;
     item.line = line;
     item.drawn = stateOf(*line);
@@ -62,9 +64,9 @@ QSize Canvas::drawingSize() const
     return m_picture.isNull() ? m_designDrawingSize : m_picture.size();
 }
 
-void Canvas::lineChanged(const LineShape &)
+void Canvas::lineChanged(const LineShape &line)
 {
-    m_linesTouched = true;
+    m_touched |= quint64(1) << line.observerTag();
 }
 
 Canvas::LineState Canvas::stateOf(const LineShape &line)
@@ -92,19 +94,17 @@ QRect Canvas::LineState::bounds() const
 
 bool Canvas::presentPending()
 {
-    if (m_linesTouched) {
-        m_linesTouched = false;
-        for (Item &item : m_items) {
-            if (!item.line)
-                continue;
-            const LineState now = stateOf(*item.line);
-            if (now == item.drawn)
-                continue;
-            markDirty(item.drawn.bounds());
-            markDirty(now.bounds());
-            item.drawn = now;
-        }
+    for (quint64 touched = std::exchange(m_touched, 0); touched; touched &= touched - 1) {
+        Item &item = m_items[std::countr_zero(touched)];
+        const LineState now = stateOf(*item.line);
+        if (now == item.drawn)
+            continue;
+        markDirty(item.drawn.bounds());
+        markDirty(now.bounds());
+        item.drawn = now;
     }
+    if (m_dirty.isEmpty())
+        return false;
     const QRect dirty = m_dirty.boundingRect() & rect();
     m_dirty = QRegion();
     if (dirty.isEmpty())

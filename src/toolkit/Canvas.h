@@ -82,7 +82,7 @@ private:
     std::vector<Item> m_items;
     std::vector<std::unique_ptr<CanvasLabel>> m_labels;
     QRegion m_dirty;
-    bool m_linesTouched = false;
+    quint64 m_touched = 0;  // one bit per item whose line was written since the last frame
     long m_frames = 0;
     PressHandler m_onPress;
 };

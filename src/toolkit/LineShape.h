@@ -49,7 +49,13 @@ public:
     void setBorderStyle(int v) { m_borderStyle = v; changed(); }
     void setBorderColor(QColor v) { m_color = v; changed(); }
 
-    void setObserver(LineObserver *observer) { m_observer = observer; }
+    // The observer is told of every change; the tag tells it which of its lines changed.
+    void setObserver(LineObserver *observer, int tag = 0)
+    {
+        m_observer = observer;
+        m_observerTag = tag;
+    }
+    int observerTag() const { return m_observerTag; }
 
 private:
     void changed()
@@ -65,4 +71,5 @@ private:
     int m_borderStyle = Solid;
     QColor m_color = Qt::black;
     LineObserver *m_observer = nullptr;
+    int m_observerTag = 0;
 };

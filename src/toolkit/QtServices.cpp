@@ -43,22 +43,24 @@ double QtEventPump::framePeriodMs()
 void QtEventPump::pump()
 {
     LoopScope scope(m_forms);
+    QElapsedTimer clock;
+    clock.start();
     if (!m_canvas || !m_canvas->presentPending()) {
         QCoreApplication::processEvents();
         return;
     }
     // A new picture is on screen: keep the program responsive until the next one may follow.
+    // The wait sleeps in whole milliseconds and dispatches events for the rest of the frame.
     if (m_periodMs == 0)
         m_periodMs = framePeriodMs();
-    QElapsedTimer clock;
-    clock.start();
     const qint64 periodNs = qint64(m_periodMs * 1e6);
-    for (;;) {
-        const qint64 leftNs = periodNs - clock.nsecsElapsed();
-        if (leftNs <= 0)
-            break;
+    for (qint64 leftNs = periodNs - clock.nsecsElapsed(); leftNs > 0; leftNs = periodNs - clock.nsecsElapsed()) {
+        if (leftNs < 1000000) {
+            QCoreApplication::processEvents();
+            continue;
+        }
         QEventLoop wait;
-        QTimer::singleShot(int((leftNs + 999999) / 1000000), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        QTimer::singleShot(int(leftNs / 1000000), Qt::PreciseTimer, &wait, &QEventLoop::quit);
         wait.exec();
     }
     QCoreApplication::processEvents();
