@@ -48,7 +48,7 @@ void FormWindow::showForm()
     if (!m_placed) {
         m_placed = true;
         if (m_placement == Placement::Designed) {
-            move(m_designedTopLeft);
+            setGeometry(QRect(m_designedTopLeft, size()));  // the client area, not the frame
         } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect area(QPoint(0, 0), size());
             area.moveCenter(screen->geometry().center());

@@ -27,7 +27,7 @@ Fleches fleches()
         return {QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("t"), QStringLiteral("u"), police};
     }
     QFont police;
-    police.setPointSizeF(8.25);
+    police.setPointSizeF(11);  // the arrows of a text font are small beside Wingdings'
     return {QStringLiteral("↑"), QStringLiteral("↓"), QStringLiteral("←"), QStringLiteral("→"), police};
 }
 

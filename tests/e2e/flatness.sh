@@ -13,29 +13,7 @@ pixel() {
   convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
 }
 
-# Focuses a window and presses a key in it (there is no window manager to give the focus).
-key_in() {
-  xdotool windowfocus "$1"
-  sleep 0.2
-  xdotool key "$2"
-}
-
-wait_gone() {
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window '$1' still open"
-}
-
-"$QUEVRIN" &
-pid=$!
-main=$(wait_window '^Quevrin')
-eval "$(xdotool getwindowgeometry --shell "$main")"
-wx=$X; wy=$Y
-# The menu bar lies above the 377-pixel client area.
-menu=$((HEIGHT - 377))
-cx=$wx; cy=$((wy + menu))
+start_program
 
 # "Charger une image", the second item of the menu bar.
 xdotool mousemove $((wx + 105)) $((wy + menu / 2)) click 1

@@ -33,3 +33,33 @@ wait_exit() {
   kill -9 "$pid" 2>/dev/null || true
   fail "the program did not end"
 }
+
+# Focuses a window and presses a key in it (there is no window manager to give the focus).
+key_in() {
+  xdotool windowfocus "$1"
+  sleep 0.2
+  xdotool key "$2"
+}
+
+wait_gone() {
+  for _ in $(seq 1 100); do
+    if ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+      sleep 0.3  # the modal loop returns a moment after its window goes
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "window '$1' still open"
+}
+
+# Starts the program and sets $pid, $main and the screen position of its client area $cx, $cy.
+start_program() {
+  "$QUEVRIN" &
+  pid=$!
+  main=$(wait_window '^Quevrin')
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  # The menu bar lies above the 377-pixel client area.
+  menu=$((HEIGHT - 377))
+  wx=$X; wy=$Y
+  cx=$wx; cy=$((wy + menu))
+}
