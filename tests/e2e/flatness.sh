@@ -24,18 +24,8 @@ xdotool type --delay 10 "$work/face.png"
 xdotool key Return
 wait_gone '^Open$'
 
-# "Planéité" in the frame "Spécification à étudier", then OK on its instruction.
-xdotool mousemove $((cx + 640)) $((cy + 44)) click 1
-box=$(wait_window '^Planéité$')
-key_in "$box" Return
-wait_gone '^Planéité$'
-
-# The start and the end of the face, on the stroke.
-xdotool mousemove $((cx + 80)) $((cy + 150)) click 1
-sleep 0.3
-xdotool mousemove $((cx + 420)) $((cy + 150)) click 1
-box=$(wait_window '^Planéité$')
-key_in "$box" Return
+# The start and the end of the face, on the stroke, then OK on the zone's explanation.
+flatness_face 80 150 420 150
 
 # The sweep runs for a few seconds, then the manual check opens.
 form7=""

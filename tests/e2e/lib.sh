@@ -63,3 +63,20 @@ start_program() {
   wx=$X; wy=$Y
   cx=$wx; cy=$((wy + menu))
 }
+
+# "Planéité" in the frame "Spécification à étudier", OK on its instruction, presses at the start
+# (x1, y1) and the end (x2, y2) of the face (pixels of the drawing), OK on the zone's explanation:
+# the sweep is then running.
+flatness_face() {
+  xdotool mousemove $((cx + 640)) $((cy + 44)) click 1
+  local box
+  box=$(wait_window '^Planéité$')
+  key_in "$box" Return
+  wait_gone '^Planéité$'
+  xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
+  sleep 0.3
+  xdotool mousemove $((cx + $3)) $((cy + $4)) click 1
+  box=$(wait_window '^Planéité$')
+  key_in "$box" Return
+  wait_gone '^Planéité$'
+}
