@@ -16,7 +16,7 @@ pixel() {
 start_program
 
 # "Charger une image", the second item of the menu bar.
-xdotool mousemove $((wx + 105)) $((wy + menu / 2)) click 1
+xdotool mousemove $((wx + 105 * SCALE)) $((wy + menu / 2)) click 1
 open=$(wait_window '^Open$')
 xdotool windowfocus "$open"
 sleep 0.2
@@ -41,7 +41,7 @@ import -window root "$work/shot.png"
 turquoise='#00FFFF' black='#000000' white='#FFFFFF'
 check() {
   local got
-  got=$(pixel $((cx + $1)) $((cy + $2)))
+  got=$(pixel $(at "$1" "$2"))
   [ "$got" = "$3" ] || fail "pixel ($1, $2) of the drawing is $got, expected $3 ($4)"
 }
 check 250 144 "$turquoise" "the band above the stroke"

@@ -3,6 +3,8 @@ set -euo pipefail
 QUEVRIN=$1
 XDELETE=$2
 export QT_QPA_PLATFORM=xcb
+# Device pixels to a pixel of the program, as QT_SCALE_FACTOR sets them.
+SCALE=${SCALE:-1}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -52,6 +54,9 @@ wait_gone() {
   fail "window '$1' still open"
 }
 
+# Screen position of a point of the client area given in the program's pixels.
+at() { echo $((cx + $1 * SCALE)) $((cy + $2 * SCALE)); }
+
 # Starts the program and sets $pid, $main and the screen position of its client area $cx, $cy.
 start_program() {
   "$QUEVRIN" &
@@ -59,7 +64,7 @@ start_program() {
   main=$(wait_window '^Quevrin')
   eval "$(xdotool getwindowgeometry --shell "$main")"
   # The menu bar lies above the 377-pixel client area.
-  menu=$((HEIGHT - 377))
+  menu=$((HEIGHT - 377 * SCALE))
   wx=$X; wy=$Y
   cx=$wx; cy=$((wy + menu))
 }
@@ -68,14 +73,14 @@ start_program() {
 # (x1, y1) and the end (x2, y2) of the face (pixels of the drawing), OK on the zone's explanation:
 # the sweep is then running.
 flatness_face() {
-  xdotool mousemove $((cx + 640)) $((cy + 44)) click 1
+  xdotool mousemove $(at 640 44) click 1
   local box
   box=$(wait_window '^Planéité$')
   key_in "$box" Return
   wait_gone '^Planéité$'
-  xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
+  xdotool mousemove $(at "$1" "$2") click 1
   sleep 0.3
-  xdotool mousemove $((cx + $3)) $((cy + $4)) click 1
+  xdotool mousemove $(at "$3" "$4") click 1
   box=$(wait_window '^Planéité$')
   key_in "$box" Return
   wait_gone '^Planéité$'
