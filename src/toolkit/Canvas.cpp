@@ -126,17 +126,20 @@ void Canvas::compose(const QRect &area)
 {
     if (size().isEmpty())
         return;
-    if (m_buffer.size() != size()) {
-        m_buffer = QImage(size(), QImage::Format_RGB32);
-        m_buffer.setDevicePixelRatio(1.0);
+    if (!bufferFits()) {
+        // At the screen's own resolution, so that texts stay sharp on a scaled screen.
+        const qreal ratio = devicePixelRatioF();
+        m_buffer = QImage(size() * ratio, QImage::Format_RGB32);
+        m_buffer.setDevicePixelRatio(ratio);
         compose(rect());
         return;
     }
+    const int rows = qMax(1, int(bandRows / m_buffer.devicePixelRatio()));
     QPainter painter(&m_buffer);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor background = palette().color(QPalette::Window);
-    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
-        const QRect band(area.left(), top, area.width(), qMin(bandRows, area.bottom() - top + 1));
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const QRect band(area.left(), top, area.width(), qMin(rows, area.bottom() - top + 1));
         painter.setClipRect(band);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(band, background);
@@ -192,12 +195,20 @@ void Canvas::paintLabel(QPainter &painter, const CanvasLabel &label) const
     painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text);
 }
 
+bool Canvas::bufferFits() const
+{
+    return m_buffer.deviceIndependentSize() == QSizeF(size()) &&
+           m_buffer.devicePixelRatio() == devicePixelRatioF();
+}
+
 void Canvas::paintEvent(QPaintEvent *event)
 {
-    if (m_buffer.size() != size())
+    if (!bufferFits())
         compose(rect());
+    const QRect r = event->rect();
+    const qreal ratio = m_buffer.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), m_buffer, event->rect());
+    painter.drawImage(QRectF(r), m_buffer, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
 
 void Canvas::resizeEvent(QResizeEvent *)

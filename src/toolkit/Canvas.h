@@ -42,7 +42,7 @@ public:
     bool presentPending();
     // Frames presented so far (each one a changed picture).
     long framesPresented() const { return m_frames; }
-    // The composed picture as it stands now, pending changes included.
+    // The composed picture as it stands now, pending changes included, at the screen's resolution.
     QImage image();
 
     void lineChanged(const LineShape &line) override;
@@ -75,6 +75,7 @@ private:
     void paintLine(class QPainter &painter, const LineState &state) const;
     void paintLabel(class QPainter &painter, const CanvasLabel &label) const;
     void markDirty(const QRect &rect) { m_dirty |= rect; }
+    bool bufferFits() const;
 
     QImage m_buffer;
     QImage m_picture;
