@@ -1,5 +1,6 @@
 // How the production pump paces an animation: a line end moved by 0.001 twip per step, one pump
 // per step, against the same number of bare processEvents calls.
+#include "Mesures.h"
 #include "app/Form1.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Context.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-constexpr long steps = 1125000;
-
-double bareLoopSeconds(long count)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (long i = 0; i < count; ++i)
-        QCoreApplication::processEvents();
-    return clock.nsecsElapsed() / 1e9;
-}
+constexpr long steps = mesures::pasBalayage;
 
 } // namespace
 
@@ -47,8 +39,7 @@ int main(int argc, char *argv[])
     picture.fill(Qt::white);
     form1.arriereplan->setPicture(picture);
     form1.show();
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents();
+    mesures::settle(300);
 
     LineShape &line = form1.Line3;
     line.setX1(1200);
@@ -74,7 +65,7 @@ int main(int argc, char *argv[])
     }
     const double animated = clock.nsecsElapsed() / 1e9;
     const long frames = form1.arriereplan->framesPresented() - framesBefore;
-    const double bare = bareLoopSeconds(steps);
+    const double bare = mesures::bareLoopSeconds(steps);
     const double period = QtEventPump::framePeriodMs() / 1000.0;
     const double expected = frames * period + bare;
     std::printf("moving line: %ld steps in %.3f s; frames presented %ld; distinct pixel states %zu\n",
@@ -88,7 +79,7 @@ int main(int argc, char *argv[])
     for (long i = 0; i < steps; ++i)
         pump.pump();
     const double idle = clock.nsecsElapsed() / 1e9;
-    const double bare2 = bareLoopSeconds(steps);
+    const double bare2 = mesures::bareLoopSeconds(steps);
     std::printf("pump with nothing changed: %.3f s against bare processEvents %.3f s (x%.2f)\n", idle,
                 bare2, idle / bare2);
     return 0;

@@ -1,5 +1,6 @@
 // The whole flatness sweep of the face (1200, 3000)-(6000, 1800) in a shown main window with the
 // production event pump, against the same number of bare processEvents calls.
+#include "Mesures.h"
 #include "app/Form1.h"
 #include "construction/Balayage.h"
 #include "geometry/Geometrie.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr long steps = 1125000;
+constexpr long steps = mesures::pasBalayage;
 
 // The instructions are answered at once, so that only the sweep is timed.
 class AnsweredMessages : public MessageBox
@@ -36,7 +37,7 @@ public:
 class StateCounter : public EventPump
 {
 public:
-    explicit StateCounter(const LineShape &band) : m_band(band), m_last(state()), states{m_last} {}
+    explicit StateCounter(const LineShape &band) : m_band(band), m_last(state()) { states.insert(m_last); }
     long changes = 0;
     std::set<std::array<int, 4>> states;
 
@@ -71,15 +72,6 @@ public:
     }
 };
 
-double bareLoopSeconds(long count)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (long i = 0; i < count; ++i)
-        QCoreApplication::processEvents();
-    return clock.nsecsElapsed() / 1e9;
-}
-
 // A part drawing of sorts: white paper and the face as a black stroke.
 QString drawPicture(const QTemporaryDir &dir)
 {
@@ -112,12 +104,9 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     form1.arriereplan->setPicture(picture::load(drawPicture(dir)));
     form1.show();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        QCoreApplication::processEvents();
+    mesures::settle(300);
 
-    const double bareBefore = bareLoopSeconds(steps);
+    const double bareBefore = mesures::bareLoopSeconds(steps);
     form1.choisirPlaneite();
     form1.traiterClicDessin(Qt::LeftButton, Qt::NoModifier, 1200, 3000);
     const long framesBefore = form1.arriereplan->framesPresented();
@@ -127,7 +116,7 @@ int main(int argc, char *argv[])
     const double sweep = clock.nsecsElapsed() / 1e9;
     const long frames = form1.arriereplan->framesPresented() - framesBefore;
 
-    const double bareAfter = bareLoopSeconds(steps);
+    const double bareAfter = mesures::bareLoopSeconds(steps);
     const double bare = (bareBefore + bareAfter) / 2;
     const double period = QtEventPump::framePeriodMs() / 1000.0;
     const double expected = frames * period + bare;
