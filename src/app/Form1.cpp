@@ -93,6 +93,7 @@ Form1::~Form1() = default;
 void Form1::buildFrame()
 {
     Frame1->setGeometry(tw::rect(8640, 120, 2535, 5055));
+    Frame1->setAutoFillBackground(true);  // a wide picture runs under the frame, hidden there
     Frame1->setFont(fonts::comic(8.25));
 
     auto *traits = new ShapeLayer(Frame1);

@@ -4,6 +4,7 @@
 #include "toolkit/Canvas.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -167,6 +168,17 @@ TEST_F(ProgramTest, TopArrowNarrowsTheZone)
     EXPECT_EQ(f1().Line3.BorderWidth(), 24);
     f1().VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(f1().Line3.BorderWidth(), 25);
+}
+
+TEST_F(ProgramTest, WidePictureRunsUnderTheFrameAndIsHiddenThere)
+{
+    QImage wide(1000, 500, QImage::Format_RGB32);
+    wide.fill(Qt::yellow);
+    f1().arriereplan->setPicture(wide);
+    const QImage shown = f1().centralWidget()->grab().toImage();
+    const QPoint inFrame = f1().Frame1->geometry().topLeft() + QPoint(8, 150);
+    EXPECT_EQ(shown.pixel(100, 100) & 0xffffff, 0xffff00u);
+    EXPECT_NE(shown.pixel(inFrame) & 0xffffff, 0xffff00u);
 }
 
 TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgram)
