@@ -176,7 +176,7 @@ TEST_F(ProgramTest, WidePictureRunsUnderTheFrameAndIsHiddenThere)
     wide.fill(Qt::yellow);
     f1().arriereplan->setPicture(wide);
     const QImage shown = f1().centralWidget()->grab().toImage();
-    const QPoint inFrame = f1().Frame1->geometry().topLeft() + QPoint(8, 150);
+    const QPoint inFrame = f1().Frame1->geometry().topRight() + QPoint(-4, 3);  // beside the caption
     EXPECT_EQ(shown.pixel(100, 100) & 0xffffff, 0xffff00u);
     EXPECT_NE(shown.pixel(inFrame) & 0xffffff, 0xffff00u);
 }
