@@ -22,7 +22,7 @@ test: build-test
 	@bash scripts/run-tests build-test
 
 bench: build
-	@for b in build/bench/*; do [ -x "$$b" ] && xvfb-run -a -s '-screen 0 1600x1200x24' "$$b"; done
+	@for b in build/bench/*; do [ -x "$$b" ] && scripts/xdisplay "$$b"; done
 
 clean:
 	rm -rf build build-test

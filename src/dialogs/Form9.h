@@ -24,4 +24,8 @@ public:
     QLabel *Label3 = nullptr, *Label4 = nullptr, *Label6 = nullptr;
 
     void reglerDiametreReference();
+
+private:
+    // "Valider" in a coaxiality: the datum is accepted and the toleranced cylinder comes next.
+    void validerCylindreCoaxialite();
 };

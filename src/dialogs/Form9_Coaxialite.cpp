@@ -1,0 +1,6 @@
+// The coaxiality branch of the datum cylinder's "Valider".
+#include "dialogs/Form9.h"
+
+void Form9::validerCylindreCoaxialite()
+{
+}
