@@ -25,13 +25,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     fonts::installDefault();
-    QtMessageBox messages;
-    QtEventPump pump;
-    QtFileDialog files;
+    LoopNesting nesting;
+    QtMessageBox messages(nesting);
+    QtEventPump pump(nesting);
+    QtFileDialog files(nesting);
     Context context(messages, pump, files, [] {});
-    messages.attach(context.forms);
-    pump.attach(context.forms);
-    files.attach(context.forms);
     Form1 &form1 = *context.forms.form1();
     pump.setCanvas(form1.arriereplan);
 

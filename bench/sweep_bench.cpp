@@ -29,19 +29,27 @@ constexpr long steps = mesures::pasBalayage;
 class AnsweredMessages : public MessageBox
 {
 public:
+    using MessageBox::MessageBox;
     int shown = 0;
-    void show(const QString &, const QString &, Icon) override { ++shown; }
+
+protected:
+    void showModal(const QString &, const QString &, Icon) override { ++shown; }
 };
 
 // Counts, without pumping, the whole-pixel states a band goes through in the same sweep.
 class StateCounter : public EventPump
 {
 public:
-    explicit StateCounter(const LineShape &band) : m_band(band), m_last(state()) { states.insert(m_last); }
+    StateCounter(LoopNesting &nesting, const LineShape &band)
+        : EventPump(nesting), m_band(band), m_last(state())
+    {
+        states.insert(m_last);
+    }
     long changes = 0;
     std::set<std::array<int, 4>> states;
 
-    void pump() override
+protected:
+    void pumpEvents() override
     {
         const std::array<int, 4> s = state();
         if (s != m_last) {
@@ -64,11 +72,14 @@ private:
 class CountingPump : public QtEventPump
 {
 public:
+    using QtEventPump::QtEventPump;
     long pumps = 0;
-    void pump() override
+
+protected:
+    void pumpEvents() override
     {
         ++pumps;
-        QtEventPump::pump();
+        QtEventPump::pumpEvents();
     }
 };
 
@@ -92,12 +103,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     fonts::installDefault();
-    AnsweredMessages messages;
-    CountingPump pump;
-    QtFileDialog files;
+    LoopNesting nesting;
+    AnsweredMessages messages(nesting);
+    CountingPump pump(nesting);
+    QtFileDialog files(nesting);
     Context context(messages, pump, files, [] {});
-    pump.attach(context.forms);
-    files.attach(context.forms);
     Form1 &form1 = *context.forms.form1();
     pump.setCanvas(form1.arriereplan);
 
@@ -124,7 +134,7 @@ int main(int argc, char *argv[])
     // The same sweep again, away from the screen, to count the pictures it should show.
     LineShape face(1200, 3000, 6000, 1800, true, 2, LineShape::CopyPen, LineShape::Solid, Qt::black);
     LineShape band(1200, 3000, 6000, 1800, true, 25, LineShape::MaskNotPen, LineShape::Solid, Qt::red);
-    StateCounter counter(band);
+    StateCounter counter(nesting, band);
     balayageForme(counter, std::atan(geometrie::pente(1200, 3000, 6000, 1800)),
                   {{band, ReferenceBalayage::ligne(face)}});
 

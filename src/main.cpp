@@ -17,17 +17,15 @@ int main(int argc, char *argv[])
 
     fonts::installDefault();
 
-    QtMessageBox messages;
-    QtEventPump pump;
-    QtFileDialog files;
+    LoopNesting nesting;
+    QtMessageBox messages(nesting);
+    QtEventPump pump(nesting);
+    QtFileDialog files(nesting);
     // Closing the main window ends the program at once, even from inside an animation.
     Context context(messages, pump, files, [] {
         std::fflush(nullptr);
         std::_Exit(0);
     });
-    messages.attach(context.forms);
-    pump.attach(context.forms);
-    files.attach(context.forms);
 
     Form1 *form1 = context.forms.form1();
     pump.setCanvas(form1->arriereplan);

@@ -10,8 +10,9 @@ struct Context
     Context(MessageBox &messageBox, EventPump &eventPump, FileDialog &fileDialog,
             std::function<void()> endProgram)
         : messages(messageBox), pump(eventPump), files(fileDialog),
-          endProgram(std::move(endProgram)), forms(*this)
+          endProgram(std::move(endProgram)), forms(*this, eventPump.nesting())
     {
+        Q_ASSERT(&messageBox.nesting() == &eventPump.nesting() && &fileDialog.nesting() == &eventPump.nesting());
     }
     Context(const Context &) = delete;
     Context &operator=(const Context &) = delete;

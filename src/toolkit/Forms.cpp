@@ -4,10 +4,17 @@
 #include <QWidget>
 #include <algorithm>
 
-Forms::Forms(Context &context) : m_context(context) {}
+Forms::Forms(Context &context, LoopNesting &nesting) : m_context(context), m_nesting(nesting)
+{
+    m_nesting.setOnOutermostReturn([this] {
+        if (!m_parked.empty())
+            scheduleFlush();
+    });
+}
 
 Forms::~Forms()
 {
+    m_nesting.setOnOutermostReturn(nullptr);
     for (QWidget *parked : m_parked)
         delete parked;
     // Form1 last: the dialogs may still point at its lines while they go.
@@ -40,13 +47,6 @@ void Forms::discard(QWidget *window)
     scheduleFlush();
 }
 
-void Forms::leaveLoop()
-{
-    --m_depth;
-    if (m_depth == 0 && !m_parked.empty())
-        scheduleFlush();
-}
-
 void Forms::scheduleFlush()
 {
     if (m_flushScheduled)
@@ -58,8 +58,8 @@ void Forms::scheduleFlush()
 void Forms::flushParked()
 {
     m_flushScheduled = false;
-    if (m_depth > 0)
-        return;  // leaveLoop schedules again once the last loop has returned
+    if (m_nesting.depth() > 0)
+        return;  // scheduled again when the outermost loop returns
     std::vector<QWidget *> parked;
     parked.swap(m_parked);
     for (QWidget *window : parked)

@@ -1,4 +1,6 @@
 #pragma once
+#include "toolkit/Services.h"
+
 #include <QObject>
 #include <array>
 #include <vector>
@@ -24,7 +26,7 @@ class Form11;
 class Forms : public QObject
 {
 public:
-    explicit Forms(Context &context);
+    Forms(Context &context, LoopNesting &nesting);
     ~Forms() override;
 
     Form1 *form1();
@@ -47,10 +49,6 @@ public:
     void discard(QWidget *window);
     int parkedCount() const { return int(m_parked.size()); }
 
-    // Nesting of our own event loops; parked windows are deleted only at depth 0.
-    void enterLoop() { ++m_depth; }
-    void leaveLoop();
-
     // Variables of a window that outlive it.
     float decalage = 0;
 
@@ -63,27 +61,6 @@ private:
     Context &m_context;
     std::array<QWidget *, 12> m_windows{};
     std::vector<QWidget *> m_parked;
-    int m_depth = 0;
+    LoopNesting &m_nesting;
     bool m_flushScheduled = false;
-};
-
-// Marks a nested event loop of ours for the window registry.
-class LoopScope
-{
-public:
-    explicit LoopScope(Forms *forms) : m_forms(forms)
-    {
-        if (m_forms)
-            m_forms->enterLoop();
-    }
-    ~LoopScope()
-    {
-        if (m_forms)
-            m_forms->leaveLoop();
-    }
-    LoopScope(const LoopScope &) = delete;
-    LoopScope &operator=(const LoopScope &) = delete;
-
-private:
-    Forms *m_forms;
 };

@@ -1,7 +1,6 @@
 #include "toolkit/QtServices.h"
 
 #include "toolkit/Canvas.h"
-#include "toolkit/Forms.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,22 +11,20 @@
 #include <QTimer>
 #include <cmath>
 
-void QtMessageBox::show(const QString &text, const QString &title, Icon icon)
+void QtMessageBox::showModal(const QString &text, const QString &title, Icon icon)
 {
     QMessageBox box(icon == Icon::Information ? QMessageBox::Information
                     : icon == Icon::Critical  ? QMessageBox::Critical
                                               : QMessageBox::NoIcon,
                     title.isEmpty() ? applicationTitle() : title, text, QMessageBox::Ok);
-    LoopScope scope(m_forms);
     box.exec();
 }
 
-std::optional<QString> QtFileDialog::openFileName()
+std::optional<QString> QtFileDialog::chooseFile()
 {
     QFileDialog dialog;
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    LoopScope scope(m_forms);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -40,9 +37,8 @@ double QtEventPump::framePeriodMs()
     return 1000.0 / (rate >= 20.0 && rate <= 500.0 ? rate : 60.0);
 }
 
-void QtEventPump::pump()
+void QtEventPump::pumpEvents()
 {
-    LoopScope scope(m_forms);
     QElapsedTimer clock;
     clock.start();
     if (!m_canvas || !m_canvas->presentPending()) {

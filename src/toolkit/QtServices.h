@@ -4,29 +4,25 @@
 #include <QElapsedTimer>
 
 class Canvas;
-class Forms;
 
-// The services of a real run, over Qt's dialogs and event loop. Each is attached to the window
-// registry once it exists, so that windows closed inside them are not deleted under a handler.
+// The services of a real run, over Qt's dialogs and event loop.
 
 class QtMessageBox : public MessageBox
 {
 public:
-    void attach(Forms &forms) { m_forms = &forms; }
-    void show(const QString &text, const QString &title, Icon icon) override;
+    using MessageBox::MessageBox;
 
-private:
-    Forms *m_forms = nullptr;
+protected:
+    void showModal(const QString &text, const QString &title, Icon icon) override;
 };
 
 class QtFileDialog : public FileDialog
 {
 public:
-    void attach(Forms &forms) { m_forms = &forms; }
-    std::optional<QString> openFileName() override;
+    using FileDialog::FileDialog;
 
-private:
-    Forms *m_forms = nullptr;
+protected:
+    std::optional<QString> chooseFile() override;
 };
 
 // Presents a changed drawing at the display's pace: when a pump finds that what is on screen has
@@ -35,14 +31,15 @@ private:
 class QtEventPump : public EventPump
 {
 public:
-    void attach(Forms &forms) { m_forms = &forms; }
+    using EventPump::EventPump;
     void setCanvas(Canvas *canvas) { m_canvas = canvas; }
-    void pump() override;
     // Milliseconds between two frames of the primary screen.
     static double framePeriodMs();
 
+protected:
+    void pumpEvents() override;
+
 private:
-    Forms *m_forms = nullptr;
     Canvas *m_canvas = nullptr;
     double m_periodMs = 0;
 };

@@ -23,7 +23,11 @@ public:
     std::vector<Shown> shown;
     std::function<void(const Shown &)> whileOpen;
 
-    void show(const QString &text, const QString &title, Icon icon) override
+    using MessageBox::MessageBox;
+    QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
+
+protected:
+    void showModal(const QString &text, const QString &title, Icon icon) override
     {
         shown.push_back({text, title.isEmpty() ? applicationTitle() : title, icon});
         if (whileOpen) {
@@ -31,7 +35,6 @@ public:
             action(shown.back());
         }
     }
-    QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
 };
 
 // Counts pumps and runs a test's action at a chosen pump, as an event arriving then would.
@@ -42,7 +45,10 @@ public:
     std::map<long, std::function<void()>> at;
     std::function<void(long)> every;
 
-    void pump() override
+    using EventPump::EventPump;
+
+protected:
+    void pumpEvents() override
     {
         const long n = ++count;
         if (auto it = at.find(n); it != at.end()) {
@@ -60,7 +66,11 @@ class ScriptedFiles : public FileDialog
 public:
     std::optional<QString> answer;
     int asked = 0;
-    std::optional<QString> openFileName() override
+
+    using FileDialog::FileDialog;
+
+protected:
+    std::optional<QString> chooseFile() override
     {
         ++asked;
         return answer;
@@ -70,9 +80,10 @@ public:
 // One fresh run of the program, with scripted services.
 struct Program
 {
-    ScriptedMessages messages;
-    ScriptedPump pump;
-    ScriptedFiles files;
+    LoopNesting nesting;
+    ScriptedMessages messages{nesting};
+    ScriptedPump pump{nesting};
+    ScriptedFiles files{nesting};
     int ended = 0;
     Context context{messages, pump, files, [this] { ++ended; }};
 

@@ -34,7 +34,8 @@ TEST_F(ProgramTest, CloseBoxDiscardsAndTheNextReferenceCreatesAnew)
     EXPECT_FALSE(forms().shown(7));
 }
 
-// A window closed from inside a pump that its own handler runs must outlive that handler.
+// A window closed from inside a pump that its own handler runs must outlive that handler: the
+// pump itself marks the nesting, so the scripted one guards as the real one does.
 TEST_F(ProgramTest, WindowClosedInsideItsHandlersPumpIsNotDeletedUnderIt)
 {
     Form7 *window = forms().form7();
@@ -44,18 +45,31 @@ TEST_F(ProgramTest, WindowClosedInsideItsHandlersPumpIsNotDeletedUnderIt)
         window->close();
         QCoreApplication::processEvents();  // what the real pump does next
     };
-    bool aliveThroughout = true;
-    {
-        LoopScope running(&forms());  // the handler's animation is pumping
-        for (int i = 0; i < 5; ++i) {
-            p().context.pump.pump();
-            QCoreApplication::processEvents();
-            aliveThroughout = aliveThroughout && !guard.isNull();
-            window->setWindowTitle(QStringLiteral("touched"));  // the handler goes on using it
-        }
+    // The handler's animation: pumps, and uses its window between them.
+    for (int i = 0; i < 5; ++i) {
+        p().context.pump.pump();
+        window->setWindowTitle(QStringLiteral("touched"));
     }
-    EXPECT_TRUE(aliveThroughout);
+    EXPECT_FALSE(guard.isNull());
     EXPECT_FALSE(forms().exists(7));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(guard.isNull()) << "deleted once control is back in the event loop";
+}
+
+// A message box or the file dialog may be where the close box is pressed, in the middle of a
+// handler of the window being closed.
+TEST_F(ProgramTest, WindowClosedWhileAMessageIsOpenOutlivesTheHandlerThatShowedIt)
+{
+    Form7 *window = forms().form7();
+    window->showForm();
+    QPointer<QWidget> guard(window);
+    p().messages.whileOpen = [&](const ScriptedMessages::Shown &) {
+        window->close();
+        QCoreApplication::processEvents();
+    };
+    p().context.messages.show(QStringLiteral("m"), QString(), MessageBox::Icon::None);
+    window->setWindowTitle(QStringLiteral("touched"));
+    EXPECT_FALSE(guard.isNull());
     QCoreApplication::processEvents();
     EXPECT_TRUE(guard.isNull());
 }
