@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
+#include "toolkit/Langue.h"
 #include "toolkit/QtServices.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.7"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone_programme.svg")));
 
+    langue::installerFrancais(app);
     fonts::installDefault();
 
     LoopNesting nesting;

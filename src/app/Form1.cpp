@@ -2,6 +2,7 @@
 
 #include "construction/Construction.h"
 #include "dialogs/Form2.h"
+#include "toolkit/Cadre.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
@@ -30,6 +31,8 @@ const QColor couleurBureau(58, 110, 165);  // the system's desktop colour
 // Keeps the drawing as large as the client area, which resizing the window changes.
 class ZoneClient : public QWidget
 {
+    Q_OBJECT
+
 public:
     using QWidget::QWidget;
     Canvas *canvas = nullptr;
@@ -68,12 +71,12 @@ Form1::Form1(Context &context)
     arriereplan->addLine(&Line7);
     arriereplan->addLine(&Line8);
     Label4 = arriereplan->addLabel({tw::rect(9600, 5280, 1575, 255), QStringLiteral(": Zone de tolérance"),
-                                    font(), palette().color(QPalette::WindowText), true});
+                                    fonts::defaut(), palette().color(QPalette::WindowText), true});
     arriereplan->setPressHandler([this](Qt::MouseButton b, Qt::KeyboardModifiers k, float x, float y) {
         traiterClicDessin(b, k, x, y);
     });
 
-    Frame1 = new QGroupBox(QStringLiteral("Spécification à étudier"), client);
+    Frame1 = new Cadre(QStringLiteral("Spécification à étudier"), client);
     buildFrame();
 
     efface = menuBar()->addAction(QStringLiteral("Effacer"));
@@ -122,7 +125,7 @@ void Form1::buildFrame()
     svgPicture(Frame1, QStringLiteral(":/symbole_perpendicularite.svg"), 1800, 2700);
     svgPicture(Frame1, QStringLiteral(":/symbole_coaxialite.svg"), 1800, 3480);
 
-    const QFont normal = font();
+    const QFont normal = fonts::defaut();  // the window's font, not the frame's
     auto texte = [this, &normal](const QString &t, int l, int top, int w, int h, Qt::Alignment a) {
         auto *label = new QLabel(t, Frame1);
         label->setGeometry(tw::rect(l, top, w, h));
@@ -130,9 +133,9 @@ void Form1::buildFrame()
         label->setAlignment(a | Qt::AlignTop);
         return label;
     };
-    texte(QStringLiteral("_"), 240, 4320, 255, 255, Qt::AlignLeft);
-    texte(QStringLiteral("+"), 240, 4560, 375, 255, Qt::AlignLeft);
-    texte(QStringLiteral("Zone de tolérance"), 720, 4440, 1575, 255, Qt::AlignLeft);
+    Label6 = texte(QStringLiteral("_"), 240, 4320, 255, 255, Qt::AlignLeft);
+    Label5 = texte(QStringLiteral("+"), 240, 4560, 375, 255, Qt::AlignLeft);
+    Label2 = texte(QStringLiteral("Zone de tolérance"), 720, 4440, 1575, 255, Qt::AlignLeft);
     Label3 = texte(QStringLiteral("25"), 840, 4680, 975, 255, Qt::AlignHCenter);
 
     VScroll1 = new QScrollBar(Qt::Vertical, Frame1);
@@ -141,6 +144,7 @@ void Form1::buildFrame()
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     VScroll1->setValue(25);
+    VScroll1->setContextMenuPolicy(Qt::NoContextMenu);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::reglerLargeurZone);
 }
 
@@ -267,3 +271,5 @@ void Form1::closeEvent(QCloseEvent *event)
     event->accept();
     m_context.endProgram();
 }
+
+#include "Form1.moc"

@@ -9,7 +9,7 @@ struct CanvasLabel;
 class Canvas;
 class Construction;
 class QAction;
-class QGroupBox;
+class Cadre;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -18,6 +18,8 @@ class QScrollBar;
 // that every other window reads and moves. It owns the exercise state.
 class Form1 : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form1(Context &context);
     ~Form1() override;
@@ -30,11 +32,11 @@ public:
     LineShape Line8;
 
     Canvas *arriereplan = nullptr;
-    QGroupBox *Frame1 = nullptr;
+    Cadre *Frame1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr,
                 *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
     QScrollBar *VScroll1 = nullptr;
-    QLabel *Label3 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     QAction *efface = nullptr, *image = nullptr, *aide = nullptr, *apropos = nullptr;
 
     // The caption of Label1: the specification under study.

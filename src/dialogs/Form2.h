@@ -8,6 +8,8 @@ class QRadioButton;
 // "Type de référence": a simple datum "A" or a common datum "A-B".
 class Form2 : public FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form2(Context &context);
 

@@ -8,6 +8,8 @@ class QRadioButton;
 // "Forme de la référence A": the simple datum is a plane or the axis of a cylinder.
 class Form3 : public FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form3(Context &context);
 

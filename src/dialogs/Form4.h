@@ -8,6 +8,8 @@ class QRadioButton;
 // "Forme de la référence commune A-B": the common datum is made of planes or of cylinder axes.
 class Form4 : public FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form4(Context &context);
 

@@ -6,19 +6,62 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QCursor>
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <utility>
 
 namespace {
 // Qt hands fills of 96 rows or more to its thread pool; waking it costs far more than the fill.
 constexpr int bandRows = 95;
+
+// Ends are kept within this many pixels of the drawing: far enough that nothing beyond shows,
+// near enough for whole pixels in an int.
+constexpr double farPx = 1e6;
+
+// Brings a segment's ends within reach of the drawing, along the segment itself, so that the
+// part on screen keeps its direction. False when the segment is undefined or wholly far off.
+bool clipFar(double &x1, double &y1, double &x2, double &y2)
+{
+    for (double *v : {&x1, &y1, &x2, &y2}) {
+        if (std::isnan(*v))
+            return false;
+        if (std::isinf(*v))
+            *v = std::copysign(farPx * 4, *v);  // no direction left to keep
+    }
+    auto near = [](double v) { return std::abs(v) <= farPx * 4; };
+    if (near(x1) && near(y1) && near(x2) && near(y2))
+        return true;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double length = std::hypot(dx, dy);
+    if (length == 0)
+        return false;
+    const double ux = dx / length, uy = dy / length;
+    // From the point of the segment nearest the origin, at most 2 farPx each way.
+    const double s = std::clamp(-(x1 * ux + y1 * uy), 0.0, length);
+    const double fx = x1 + s * ux, fy = y1 + s * uy;
+    if (std::hypot(fx, fy) > farPx * 2)
+        return false;
+    const double from = std::max(-s, -farPx * 2), to = std::min(length - s, farPx * 2);
+    x1 = fx + from * ux;
+    y1 = fy + from * uy;
+    x2 = fx + to * ux;
+    y2 = fy + to * uy;
+    return true;
 }
+
+int wholePixel(double px)
+{
+    return static_cast<int>(std::floor(px + 0.5));
+}
+} // namespace
 
 Canvas::Canvas(QWidget *parent, QSize designDrawingSize)
     : QWidget(parent), m_designDrawingSize(designDrawingSize)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);  // the cross-hair shows over the drawing only
     // Changes made outside an animation reach the screen when the event loop goes idle.
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { presentPending(); });
@@ -26,6 +69,10 @@ Canvas::Canvas(QWidget *parent, QSize designDrawingSize)
 
 void Canvas::addLine(LineShape *line)
 {
+    // Each item has its bit in the change mask.
+    Q_ASSERT(m_items.size() < maxItems);
+    if (m_items.size() >= maxItems)
+        qFatal("Canvas: more items than the change mask holds");
     line->setObserver(this, int(m_items.size()));
     Item item;
     item.line = line;
@@ -36,6 +83,8 @@ void Canvas::addLine(LineShape *line)
 
 CanvasLabel *Canvas::addLabel(CanvasLabel label)
 {
+    if (m_items.size() >= maxItems)
+        qFatal("Canvas: more items than the change mask holds");
     m_labels.push_back(std::make_unique<CanvasLabel>(std::move(label)));
     Item item;
     item.label = m_labels.back().get();
@@ -57,6 +106,7 @@ void Canvas::setPicture(const QImage &picture)
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
     m_picture.setDevicePixelRatio(1.0);
     markDirty(rect());
+    updateCursor(mapFromGlobal(QCursor::pos()));
 }
 
 QSize Canvas::drawingSize() const
@@ -75,8 +125,15 @@ Canvas::LineState Canvas::stateOf(const LineShape &line)
     s.visible = line.Visible();
     if (!s.visible)
         return s;  // a hidden line draws nothing, wherever its ends are
-    s.p1 = QPoint(tw::px(line.X1()), tw::px(line.Y1()));
-    s.p2 = QPoint(tw::px(line.X2()), tw::px(line.Y2()));
+    // Whole pixels, as the ends were drawn on the original platform.
+    double x1 = double(line.X1()) / tw::parPixel, y1 = double(line.Y1()) / tw::parPixel;
+    double x2 = double(line.X2()) / tw::parPixel, y2 = double(line.Y2()) / tw::parPixel;
+    if (!clipFar(x1, y1, x2, y2)) {
+        s.visible = false;  // wholly far off the drawing
+        return s;
+    }
+    s.p1 = QPoint(wholePixel(x1), wholePixel(y1));
+    s.p2 = QPoint(wholePixel(x2), wholePixel(y2));
     s.width = line.BorderWidth();
     s.mode = line.DrawMode();
     s.style = line.BorderStyle();
@@ -131,11 +188,26 @@ void Canvas::compose(const QRect &area)
         const qreal ratio = devicePixelRatioF();
         m_buffer = QImage(size() * ratio, QImage::Format_RGB32);
         m_buffer.setDevicePixelRatio(ratio);
-        compose(rect());
+        composeInto(m_buffer, rect(), false);
         return;
     }
-    const int rows = qMax(1, int(bandRows / m_buffer.devicePixelRatio()));
-    QPainter painter(&m_buffer);
+    composeInto(m_buffer, area, false);
+}
+
+QImage Canvas::composedAfresh() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage fresh(size() * ratio, QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(ratio);
+    composeInto(fresh, rect(), true);
+    return fresh;
+}
+
+// With fresh, the lines as they are now; otherwise as they were last presented.
+void Canvas::composeInto(QImage &buffer, const QRect &area, bool fresh) const
+{
+    const int rows = qMax(1, int(bandRows / buffer.devicePixelRatio()));
+    QPainter painter(&buffer);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor background = palette().color(QPalette::Window);
     for (int top = area.top(); top <= area.bottom(); top += rows) {
@@ -147,8 +219,9 @@ void Canvas::compose(const QRect &area)
             painter.drawImage(band.topLeft(), m_picture, band);
         for (const Item &item : m_items) {
             if (item.line) {
-                if (item.drawn.bounds().intersects(band))
-                    paintLine(painter, item.drawn);
+                const LineState state = fresh ? stateOf(*item.line) : item.drawn;
+                if (state.bounds().intersects(band))
+                    paintLine(painter, state);
             } else if (item.label->rect.intersects(band)) {
                 paintLabel(painter, *item.label);
             }
@@ -216,15 +289,34 @@ void Canvas::resizeEvent(QResizeEvent *)
     markDirty(rect());
 }
 
+bool Canvas::takesPresses(QPointF pos) const
+{
+    const QSize drawing = drawingSize();
+    if (pos.x() < 0 || pos.y() < 0 || pos.x() >= drawing.width() || pos.y() >= drawing.height())
+        return false;
+    for (const auto &label : m_labels)
+        if (QRectF(label->rect).contains(pos))
+            return false;  // labels take the presses over their rectangle
+    return true;
+}
+
+void Canvas::updateCursor(QPointF pos)
+{
+    const Qt::CursorShape shape = takesPresses(pos) ? Qt::CrossCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent *event)
+{
+    updateCursor(event->position());
+}
+
 void Canvas::mousePressEvent(QMouseEvent *event)
 {
     const QPointF pos = event->position();
-    const QSize drawing = drawingSize();
-    if (pos.x() < 0 || pos.y() < 0 || pos.x() >= drawing.width() || pos.y() >= drawing.height())
+    if (!takesPresses(pos))
         return;
-    for (const auto &label : m_labels)
-        if (QRectF(label->rect).contains(pos))
-            return;  // labels take the presses over their rectangle
     if (m_onPress)
         m_onPress(event->button(), event->modifiers(), float(pos.x() * tw::parPixel),
                   float(pos.y() * tw::parPixel));

@@ -22,6 +22,8 @@ struct CanvasLabel
 // Presses on the picture (not on a label) reach onPress in twips.
 class Canvas : public QWidget, public LineObserver
 {
+    Q_OBJECT
+
 public:
     using PressHandler = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, float, float)>;
 
@@ -44,6 +46,8 @@ public:
     long framesPresented() const { return m_frames; }
     // The composed picture as it stands now, pending changes included, at the screen's resolution.
     QImage image();
+    // The whole drawing composed anew from the lines as they are, whatever has been presented.
+    QImage composedAfresh() const;
 
     void lineChanged(const LineShape &line) override;
 
@@ -52,6 +56,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     struct LineState
@@ -72,6 +77,10 @@ private:
 
     static LineState stateOf(const LineShape &line);
     void compose(const QRect &rect);
+    void composeInto(QImage &buffer, const QRect &area, bool fresh) const;
+    // Where presses reach the construction: the drawing, less the labels on it.
+    bool takesPresses(QPointF pos) const;
+    void updateCursor(QPointF pos);
     void paintLine(class QPainter &painter, const LineState &state) const;
     void paintLabel(class QPainter &painter, const CanvasLabel &label) const;
     void markDirty(const QRect &rect) { m_dirty |= rect; }
@@ -84,6 +93,7 @@ private:
     std::vector<std::unique_ptr<CanvasLabel>> m_labels;
     QRegion m_dirty;
     quint64 m_touched = 0;  // one bit per item whose line was written since the last frame
+    static constexpr int maxItems = 64;
     long m_frames = 0;
     PressHandler m_onPress;
 };

@@ -22,13 +22,20 @@ QFont fonts::comic(double points, bool bold)
     return font;
 }
 
-void fonts::installDefault()
+QFont fonts::defaut()
 {
     // A narrow sans serif of the metrics the windows were laid out for.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    // Every property set, so that a control given this font inherits nothing from its parent.
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+void fonts::installDefault()
+{
+    QApplication::setFont(defaut());
 }
 
 FormWindow::FormWindow(Context &context, const QString &caption, int widthTw, int heightTw,
@@ -98,5 +105,6 @@ QScrollBar *FormWindow::hscroll(int l, int t, int w, int h, int min, int max, in
     widget->setSingleStep(1);
     widget->setPageStep(page);
     widget->setValue(value);
+    widget->setContextMenuPolicy(Qt::NoContextMenu);  // the platform's scroll bars have none
     return widget;
 }

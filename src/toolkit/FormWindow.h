@@ -11,6 +11,8 @@ class QScrollBar;
 // place on screen when shown (centred, or its client area at a designed point).
 class FormWindow : public QWidget
 {
+    Q_OBJECT
+
 public:
     enum class Placement { Centred, Designed };
 
@@ -42,5 +44,6 @@ private:
 namespace fonts {
 QFont comic(double points, bool bold = false);
 // The toolkit's default font of every window: a small sans serif.
+QFont defaut();
 void installDefault();
 }

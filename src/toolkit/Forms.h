@@ -25,6 +25,8 @@ class Form11;
 // handler of it may still be on the stack.
 class Forms : public QObject
 {
+    Q_OBJECT
+
 public:
     Forms(Context &context, LoopNesting &nesting);
     ~Forms() override;

@@ -6,6 +6,8 @@
 // The fixed drawings of a window (rectangles and line shapes), painted beneath its controls.
 class ShapeLayer : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ShapeLayer(QWidget *parent);
 

@@ -9,6 +9,8 @@ class ShapeLayer;
 // The manual check of the form tolerances: moves, turns and spreads the bands step by step.
 class Form7 : public FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form7(Context &context);
 

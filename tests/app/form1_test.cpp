@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "dialogs/Form2.h"
+#include "toolkit/Cadre.h"
 #include "toolkit/Canvas.h"
 
 #include <QCloseEvent>
@@ -8,7 +9,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include "app/Form10.h"
+#include "dialogs/Form11.h"
+#include "dialogs/Form3.h"
+#include "dialogs/Form4.h"
+#include "dialogs/Form5.h"
+#include "dialogs/Form6.h"
+#include "dialogs/Form9.h"
+#include "verification/Form7.h"
+#include "verification/Form8.h"
 
 namespace {
 
@@ -162,12 +174,30 @@ TEST_F(ProgramTest, WidthBarSetsBothZonesAndItsLabel)
     EXPECT_EQ(f1().VScroll1->minimum(), 4);
 }
 
+// The pupil presses the bar's arrows and its track; the minimum is at the top.
 TEST_F(ProgramTest, TopArrowNarrowsTheZone)
 {
-    f1().VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QScrollBar *bar = f1().VScroll1;
+    auto centreOf = [bar](QStyle::SubControl part) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    };
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, centreOf(QStyle::SC_ScrollBarSubLine));
     EXPECT_EQ(f1().Line3.BorderWidth(), 24);
-    f1().VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(f1().Line3.BorderWidth(), 25);
+    EXPECT_EQ(f1().Label3->text(), QStringLiteral("24"));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, centreOf(QStyle::SC_ScrollBarAddLine));
+    EXPECT_EQ(f1().Line4.BorderWidth(), 25);
+    // At the designed size the slider fills the track, which leaves no room to press it.
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(f1().Line3.BorderWidth(), 26) << "the track steps by 1";
 }
 
 TEST_F(ProgramTest, WidePictureRunsUnderTheFrameAndIsHiddenThere)
@@ -189,10 +219,87 @@ TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgram)
 
 TEST_F(ProgramTest, ClosingTheMainWindowInsideAnAnimationEndsTheProgram)
 {
-    p().pump.at[3] = [&] { f1().close(); };
-    for (int i = 0; i < 5; ++i)
-        p().context.pump.pump();
-    EXPECT_EQ(p().ended, 1);
+    f1().choisirPlaneite();
+    p().press(1200, 3000);
+    p().pump.at[1000] = [&] { f1().close(); };
+    p().press(6000, 1800);
+    EXPECT_EQ(p().ended, 1) << "ended from inside the sweep's pump";
+}
+
+// Every text a pupil sees is French: the scroll bars offer no (English) menu of Qt's.
+TEST_F(ProgramTest, NoScrollBarOfAnyWindowHasAContextMenu)
+{
+    Forms &f = forms();
+    QWidget *windows[] = {f.form1(), f.form2(), f.form3(), f.form4(), f.form5(), f.form6(),
+                          f.form7(), f.form8(), f.form9(), f.form10(), f.form11()};
+    int bars = 0;
+    for (QWidget *window : windows)
+        for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+            ++bars;
+            EXPECT_EQ(bar->contextMenuPolicy(), Qt::NoContextMenu) << window->windowTitle().toStdString();
+        }
+    EXPECT_GE(bars, 3) << "the zone width and the two diameters";
+}
+
+// The frame and its buttons in Comic Sans MS (served by Comic Neue), the width box in the
+// window's own font.
+TEST_F(ProgramTest, FontsOfTheFrameAndOfTheWidthBox)
+{
+    const QString comic = QStringLiteral("Comic Neue"), normal = QStringLiteral("Liberation Sans");
+    const std::pair<QWidget *, QString> cases[] = {
+        {f1().Frame1, comic},  {f1().Command1, comic}, {f1().Command6, comic},
+        {f1().Label6, normal}, {f1().Label5, normal},  {f1().Label2, normal},
+        {f1().Label3, normal},
+    };
+    for (const auto &[widget, family] : cases)
+        EXPECT_EQ(QFontInfo(widget->font()).family(), family) << widget->metaObject()->className();
+}
+
+// The cross-hair where a press reaches the construction, the arrow elsewhere.
+TEST_F(ProgramTest, CrossHairOverTheDrawingOnly)
+{
+    Canvas *canvas = f1().arriereplan;
+    auto shapeAt = [canvas](QPoint pos) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(pos), canvas->mapToGlobal(QPointF(pos)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+        return canvas->cursor().shape();
+    };
+    EXPECT_EQ(shapeAt({100, 200}), Qt::CrossCursor) << "on the drawing";
+    EXPECT_EQ(shapeAt({590, 300}), Qt::ArrowCursor) << "beside the frame, past the drawing";
+    EXPECT_EQ(shapeAt({330, 15}), Qt::ArrowCursor) << "over Label1";
+    QImage small(200, 100, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    canvas->setPicture(small);
+    EXPECT_EQ(shapeAt({100, 50}), Qt::CrossCursor);
+    EXPECT_EQ(shapeAt({300, 200}), Qt::ArrowCursor) << "outside a smaller picture";
+}
+
+// The caption sits on the frame's top border: the border's row runs through the caption's text.
+TEST_F(ProgramTest, FrameCaptionSitsOnItsBorder)
+{
+    const QImage frame = f1().Frame1->grab().toImage();
+    const QRgb background = f1().Frame1->palette().color(QPalette::Window).rgb();
+    const QFontMetrics metrics(f1().Frame1->font());
+    auto firstMarkedRow = [&](int x) {
+        for (int y = 0; y < frame.height(); ++y)
+            if (frame.pixel(x, y) != background)
+                return y;
+        return -1;
+    };
+    const int border = firstMarkedRow(2);
+    ASSERT_GT(border, 0);
+    EXPECT_EQ(firstMarkedRow(frame.width() - 6), border) << "one straight top border";
+    // Text of the caption both above and below the border's row.
+    bool above = false, below = false;
+    const int right = 8 + metrics.horizontalAdvance(f1().Frame1->title());
+    for (int x = 8; x < right; ++x)
+        for (int y = 0; y < metrics.height(); ++y)
+            if (frame.pixel(x, y) != background) {
+                above = above || y < border;
+                below = below || y > border;
+            }
+    EXPECT_TRUE(above && below);
 }
 
 } // namespace

@@ -15,14 +15,14 @@ pixel() {
 
 start_program
 
-# "Charger une image", the second item of the menu bar.
+# "Charger une image", the second item of the menu bar; Qt's Open dialog speaks French.
 xdotool mousemove $((wx + 105 * SCALE)) $((wy + menu / 2)) click 1
-open=$(wait_window '^Open$')
+open=$(wait_window '^Ouvrir$')
 xdotool windowfocus "$open"
 sleep 0.2
 xdotool type --delay 10 "$work/face.png"
 xdotool key Return
-wait_gone '^Open$'
+wait_gone '^Ouvrir$'
 
 # The start and the end of the face, on the stroke, then OK on the zone's explanation.
 flatness_face 80 150 420 150

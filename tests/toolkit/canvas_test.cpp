@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // A canvas of 60 x 40 pixels: white on the left half, black on the right half.
@@ -123,5 +125,40 @@ TEST_F(CanvasTest, HiddenLineDrawsNothingAndKeepsItsEnds)
     line.setVisible(true);
     EXPECT_EQ(pixel(10, 20), turquoise);
 }
+
+// Zones computed with a near-vertical slope can put an end anywhere, even past the range of
+// int: the part on the drawing keeps its direction, and nothing is undefined on the way.
+struct FarCase
+{
+    const char *name;
+    float x1, y1, x2, y2;
+    QPoint on, off;  // a pixel the band must cover, one it must not
+    friend void PrintTo(const FarCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class FarEnds : public CanvasTest, public ::testing::WithParamInterface<FarCase>
+{
+};
+
+TEST_P(FarEnds, DrawWhatLiesOnTheDrawingAlongTheLine)
+{
+    const FarCase &c = GetParam();
+    LineShape band(c.x1, c.y1, c.x2, c.y2, true, 3, LineShape::MaskNotPen, LineShape::Solid, Qt::red);
+    canvas->addLine(&band);
+    if (c.on.x() >= 0)
+        EXPECT_EQ(pixel(c.on.x(), c.on.y()), turquoise);
+    EXPECT_EQ(pixel(c.off.x(), c.off.y()), white);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, FarEnds,
+    ::testing::Values(
+        // From (0, 0) along the slope 1/2: pixel (20, 10) is on it, (20, 20) off it.
+        FarCase{"far_along_a_slope", 0, 0, 1e30f, 5e29f, {20, 10}, {20, 20}},
+        FarCase{"far_both_ways", -3e38f, -1.5e38f, 3e38f, 1.5e38f, {20, 10}, {20, 20}},
+        FarCase{"infinite_end", 0, 150, std::numeric_limits<float>::infinity(), 150, {20, 10}, {20, 25}},
+        FarCase{"nan_end", 0, 150, std::numeric_limits<float>::quiet_NaN(), 150, {-1, -1}, {20, 25}},
+        FarCase{"wholly_off_the_drawing", 3e9f, 3e9f, 4e9f, 3e9f, {-1, -1}, {20, 10}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
