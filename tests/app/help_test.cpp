@@ -101,7 +101,9 @@ TEST_F(ProgramTest, AideShowsTheHelpWindowAsDesigned)
 // Each limitation fits the label's width, so the eight take eight rows, one under the other.
 TEST_F(ProgramTest, LimitationsTakeOneRowEach)
 {
-    const QLabel *l = aideAffichee(p())->Label6;
+    const Form10 *w = aideAffichee(p());
+    ASSERT_NE(w, nullptr);
+    const QLabel *l = w->Label6;
     const QFontMetrics metrics(l->font());
     for (const QString &ligne : limitations)
         EXPECT_LE(metrics.horizontalAdvance(ligne), l->contentsRect().width()) << ligne.toStdString();
@@ -121,6 +123,7 @@ TEST_F(ProgramTest, AideTwiceGivesOneWindowStillShown)
 TEST_F(ProgramTest, HelpWindowIsNeverHiddenByTheProgram)
 {
     Form10 *w = aideAffichee(p());
+    ASSERT_NE(w, nullptr);
     f1().efface->trigger();
     f1().Command1->click();
     f1().Command4->click();
