@@ -261,6 +261,6 @@ INSTANTIATE_TEST_SUITE_P(
         IconeCase{"Form9", [](Forms &f) -> QWidget * { return f.form9(); }, ":/icone_fleches_barres.svg"},
         IconeCase{"Form10", [](Forms &f) -> QWidget * { return f.form10(); }, ":/icone_aide.svg"},
         IconeCase{"Form11", [](Forms &f) -> QWidget * { return f.form11(); }, ":/icone_crayon.svg"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &cas) { return std::string(cas.param.name); });
 
 } // namespace
