@@ -86,6 +86,8 @@ Form1::Form1(Context &context)
     apropos = intero->addAction(QStringLiteral("A propos"));
     connect(efface, &QAction::triggered, this, &Form1::effacerConstruction);
     connect(image, &QAction::triggered, this, &Form1::chargerImage);
+    connect(aide, &QAction::triggered, this, &Form1::afficherAide);
+    connect(apropos, &QAction::triggered, this, &Form1::afficherAPropos);
 
     // The client area has its designed size; the menu bar lies outside it.
     resize(tw::px(11265), tw::px(5655) + menuBar()->sizeHint().height());

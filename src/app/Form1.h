@@ -55,6 +55,8 @@ public:
     void chargerImage();
     void reglerLargeurZone();
     void traiterClicDessin(Qt::MouseButton button, Qt::KeyboardModifiers shift, float X, float Y);
+    void afficherAide();
+    void afficherAPropos();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
