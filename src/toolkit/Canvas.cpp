@@ -173,6 +173,18 @@ bool Canvas::presentPending()
     return true;
 }
 
+bool Canvas::changePending() const
+{
+    if (!m_dirty.isEmpty())
+        return true;
+    for (quint64 touched = m_touched; touched; touched &= touched - 1) {
+        const Item &item = m_items[std::countr_zero(touched)];
+        if (!(stateOf(*item.line) == item.drawn))
+            return true;
+    }
+    return false;
+}
+
 QImage Canvas::image()
 {
     presentPending();

@@ -42,6 +42,8 @@ public:
 
     // Composes and repaints what changed on screen since the last frame; false when nothing did.
     bool presentPending();
+    // Whether presentPending would show something, without composing it.
+    bool changePending() const;
     // Frames presented so far (each one a changed picture).
     long framesPresented() const { return m_frames; }
     // The composed picture as it stands now, pending changes included, at the screen's resolution.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 void QtMessageBox::showModal(const QString &text, const QString &title, Icon icon)
@@ -39,25 +40,39 @@ double QtEventPump::framePeriodMs()
 
 void QtEventPump::pumpEvents()
 {
-    QElapsedTimer clock;
-    clock.start();
-    if (!m_canvas || !m_canvas->presentPending()) {
+    if (!m_clock.isValid()) {
+        m_clock.start();
+        m_periodNs = qint64(framePeriodMs() * 1e6);
+    }
+    const qint64 now = m_clock.nsecsElapsed();
+    // After a pause (a message box, a long handler) the schedule starts again from now rather
+    // than rushing through the steps it missed.
+    qint64 due = std::max(m_dueNs + stepNs, now - m_periodNs);
+    const bool change = m_canvas && m_canvas->changePending();
+    if (change && m_presentedNs >= 0)
+        due = std::max(due, m_presentedNs + m_periodNs);
+    const qint64 presentedBefore = m_presentedNs;
+    dispatchUntil(due);
+    m_dueNs = std::max(m_dueNs, due);  // a nested animation may have pumped in the meantime
+    if (!change || m_presentedNs != presentedBefore) {
         QCoreApplication::processEvents();
         return;
     }
-    // A new picture is on screen: keep the program responsive until the next one may follow.
-    // The wait sleeps in whole milliseconds and dispatches events for the rest of the frame.
-    if (m_periodMs == 0)
-        m_periodMs = framePeriodMs();
-    const qint64 periodNs = qint64(m_periodMs * 1e6);
-    for (qint64 leftNs = periodNs - clock.nsecsElapsed(); leftNs > 0; leftNs = periodNs - clock.nsecsElapsed()) {
-        if (leftNs < 1000000) {
+    const qint64 presenting = m_clock.nsecsElapsed();
+    if (m_canvas->presentPending())
+        m_presentedNs = presenting;
+}
+
+// Sleeps in whole milliseconds while the wait is long, and dispatches events all along.
+void QtEventPump::dispatchUntil(qint64 dueNs)
+{
+    for (qint64 left = dueNs - m_clock.nsecsElapsed(); left > 0; left = dueNs - m_clock.nsecsElapsed()) {
+        if (left < 2000000) {
             QCoreApplication::processEvents();
             continue;
         }
         QEventLoop wait;
-        QTimer::singleShot(int(leftNs / 1000000), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        QTimer::singleShot(int(left / 1000000) - 1, Qt::PreciseTimer, &wait, &QEventLoop::quit);
         wait.exec();
     }
-    QCoreApplication::processEvents();
 }

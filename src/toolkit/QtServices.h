@@ -25,9 +25,11 @@ protected:
     std::optional<QString> chooseFile() override;
 };
 
-// Presents a changed drawing at the display's pace: when a pump finds that what is on screen has
-// changed, it repaints the changed rectangle and then goes on dispatching events until the next
-// frame is due; when nothing visible changed it dispatches what is pending and returns at once.
+// Paces the animations on a schedule, the same on every machine fast enough: each pump is due
+// a fixed step after the previous one, and a pump with a changed picture to show is due one
+// display period after the last picture shown. An early pump dispatches events until it is due,
+// then presents the change (the dirty rectangle only) and returns. So every distinct picture
+// is shown once, and the steps up to the next change are computed while it is on screen.
 class QtEventPump : public EventPump
 {
 public:
@@ -35,11 +37,18 @@ public:
     void setCanvas(Canvas *canvas) { m_canvas = canvas; }
     // Milliseconds between two frames of the primary screen.
     static double framePeriodMs();
+    // The time each pump is due after the previous one.
+    static constexpr qint64 stepNs = 4000;
 
 protected:
     void pumpEvents() override;
 
 private:
+    void dispatchUntil(qint64 dueNs);
+
     Canvas *m_canvas = nullptr;
-    double m_periodMs = 0;
+    QElapsedTimer m_clock;
+    qint64 m_periodNs = 0;
+    qint64 m_dueNs = 0;          // when the last pump was due
+    qint64 m_presentedNs = -1;   // when the last picture was shown, -1 before the first
 };
