@@ -2,6 +2,7 @@
 
 #include "toolkit/Context.h"
 #include "toolkit/Twips.h"
+#include "toolkit/X11Fenetres.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,12 +55,17 @@ void FormWindow::showForm()
         return;
     if (!m_placed) {
         m_placed = true;
+        winId();
+        x11::marquerFenetreOutil(this);
         if (m_placement == Placement::Designed) {
             setGeometry(QRect(m_designedTopLeft, size()));  // the client area, not the frame
         } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect area(QPoint(0, 0), size());
-            area.moveCenter(screen->geometry().center());
-            move(area.topLeft());
+            // The frame is centred, as the window manager will draw it; the client area is
+            // what Qt places.
+            const QMargins cadre = x11::cadrePrevu(this);
+            QRect frame(QPoint(0, 0), size().grownBy(cadre));
+            frame.moveCenter(screen->geometry().center());
+            setGeometry(QRect(frame.topLeft() + QPoint(cadre.left(), cadre.top()), size()));
         }
     }
     show();

@@ -8,6 +8,16 @@ SCALE=${SCALE:-1}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# With WM=openbox the script runs under a real window manager, started here on its display
+# (which takes the manager with it when it ends).
+if [ "${WM:-}" = openbox ]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+fi
+
 # Waits (up to about 20 s) for a window whose name matches, and prints its id.
 wait_window() {
   local pattern=$1 id=""
@@ -54,6 +64,17 @@ wait_gone() {
   fail "window '$1' still open"
 }
 
+# Sets X, Y (the client area's top left corner on the screen), WIDTH and HEIGHT of a window;
+# xwininfo, since xdotool miscounts the frame of a window manager.
+geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(echo "$info" | awk '/Absolute upper-left X:/ {print $4}')
+  Y=$(echo "$info" | awk '/Absolute upper-left Y:/ {print $4}')
+  WIDTH=$(echo "$info" | awk '/Width:/ {print $2}')
+  HEIGHT=$(echo "$info" | awk '/Height:/ {print $2}')
+}
+
 # Screen position of a point of the client area given in the program's pixels.
 at() { echo $((cx + $1 * SCALE)) $((cy + $2 * SCALE)); }
 
@@ -62,7 +83,14 @@ start_program() {
   "$QUEVRIN" &
   pid=$!
   main=$(wait_window '^Quevrin')
-  eval "$(xdotool getwindowgeometry --shell "$main")"
+  sleep 0.2
+  # A window manager places the main window where it likes; the tool windows open at their
+  # designed places toward the lower right, so the drawing goes to the top left as without one.
+  if [ -n "${WM:-}" ]; then
+    xdotool windowmove "$main" 0 0
+    sleep 0.3
+  fi
+  geometry "$main"
   # The menu bar lies above the 377-pixel client area.
   menu=$((HEIGHT - 377 * SCALE))
   wx=$X; wy=$Y
