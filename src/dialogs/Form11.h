@@ -9,6 +9,8 @@ class QScrollBar;
 // "Création de l'axe spécifié": placing the toleranced cylinder of a coaxiality.
 class Form11 : public FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form11(Context &context);
 
@@ -25,4 +27,7 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Image3 = nullptr;
     QLabel *Label6 = nullptr;
+
+    void validerAxeSpecifie();
+    void reglerDiametreAxeSpecifie();
 };

@@ -1,0 +1,176 @@
+#include "support/Harness.h"
+
+#include "dialogs/Form11.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form9.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QString coaxialite = QStringLiteral("Coaxialité");
+const QString zoneFaite = QStringLiteral("Coaxialité ");
+const QString avertissement = QStringLiteral("Attention le logiciel n'arrive pas toujours à gérer les surfaces verticales : recommencer en les inclinant légèrement.");
+
+void placer(LineShape &l, const Ends &e)
+{
+    l.setX1(e.x1);
+    l.setY1(e.y1);
+    l.setX2(e.x2);
+    l.setY2(e.y2);
+}
+
+void expectEnds(const LineShape &l, const Ends &e, double tolerance = 0)
+{
+    EXPECT_NEAR(l.X1(), e.x1, tolerance);
+    EXPECT_NEAR(l.Y1(), e.y1, tolerance);
+    EXPECT_NEAR(l.X2(), e.x2, tolerance);
+    EXPECT_NEAR(l.Y2(), e.y2, tolerance);
+}
+
+class CoaxialiteTest : public ProgramTest
+{
+protected:
+    // The toleranced-cylinder step as the datum's acceptance leaves it, with these two lines.
+    void etapeAxe(const Ends &reference, const Ends &axe)
+    {
+        f1().setSpecCourante(coaxialite);
+        p().etat().modeCoaxialite = true;
+        placer(f1().Line2, reference);
+        f1().Line2.setVisible(true);
+        f1().Line2.setDrawMode(LineShape::MaskNotPen);
+        f1().Line2.setBorderWidth(20);
+        placer(f1().Line7, axe);
+        f1().Line7.setVisible(true);
+        f1().Line7.setBorderWidth(25);
+        forms().form11()->showForm();
+    }
+    void valider() { QTest::mouseClick(forms().form11()->Command3, Qt::LeftButton); }
+};
+
+// "Valider" of the toleranced axis: the zone is the axis projected onto the datum's line.
+struct ZoneCase
+{
+    const char *name;
+    Ends reference, axe, zone;
+};
+
+void PrintTo(const ZoneCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ZoneCoaxiale : public CoaxialiteTest, public ::testing::WithParamInterface<ZoneCase>
+{
+};
+
+TEST_P(ZoneCoaxiale, ThinAxisProjectedZoneDatumGoneAndTheExerciseMarkedDone)
+{
+    const ZoneCase &c = GetParam();
+    etapeAxe(c.reference, c.axe);
+
+    valider();
+
+    EXPECT_TRUE(p().messages.shown.empty());
+    EXPECT_FALSE(forms().shown(11));
+    expectEnds(f1().Line3, c.zone, 0.01);
+    EXPECT_TRUE(f1().Line3.Visible());
+    EXPECT_EQ(f1().Line3.BorderWidth(), 25) << "the zone keeps the zone width";
+    EXPECT_EQ(f1().Line3.DrawMode(), int(LineShape::MaskNotPen));
+    EXPECT_FALSE(f1().Line2.Visible());
+    expectEnds(f1().Line2, c.reference);
+    EXPECT_EQ(f1().Line7.DrawMode(), int(LineShape::CopyPen));
+    EXPECT_EQ(f1().Line7.BorderWidth(), 1);
+    EXPECT_TRUE(f1().Line7.Visible());
+    expectEnds(f1().Line7, c.axe);
+    EXPECT_EQ(f1().specCourante(), zoneFaite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ZoneCoaxiale,
+    ::testing::Values(
+        ZoneCase{"sloping", {1000, 2000, 5000, 2400}, {2000, 2600, 4000, 2500}, {2049.50, 2104.95, 4019.80, 2301.98}},
+        ZoneCase{"apart_more_than_a_right_angle", {1000, 1000, 1500, 4000}, {2000, 4000, 2500, 1000},
+                 {1513.51, 4081.08, 1040.54, 1243.24}},
+        ZoneCase{"vertical_datum", {1000, 1000, 1000, 4000}, {2000, 2600, 4000, 2500}, {1000, 2600, 1000, 2500}},
+        ZoneCase{"vertical_axis", {1000, 2000, 5000, 2400}, {3000, 2000, 3000, 4000}, {3178.22, 2217.82, 2980.20, 2198.02}},
+        ZoneCase{"c_straight_below_b", {1000, 2000, 3000, 2400}, {3000, 2600, 5000, 2700},
+                 {3038.46, 2407.69, 4980.77, 2796.15}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CoaxialiteTest, DatumOfOnePointWarnsAfterThinningTheAxisAndLeavesTheRestAlone)
+{
+    etapeAxe({2000, 3000, 2000, 3000}, {2000, 2600, 4000, 2500});
+    const Ends zone{1080, 2520, 1920, 2520};
+    placer(f1().Line3, zone);
+    bool cacheeAuMessage = false, fineAuMessage = false;
+    p().messages.whileOpen = [&](const ScriptedMessages::Shown &) {
+        cacheeAuMessage = !forms().shown(11);
+        fineAuMessage = f1().Line7.BorderWidth() == 1 && f1().Line7.DrawMode() == LineShape::CopyPen;
+    };
+
+    valider();
+
+    ASSERT_EQ(p().messages.shown.size(), 1u);
+    EXPECT_EQ(p().messages.shown[0].text, avertissement);
+    EXPECT_EQ(p().messages.shown[0].title, QStringLiteral("quevrin"));
+    EXPECT_EQ(p().messages.shown[0].icon, MessageBox::Icon::Critical);
+    EXPECT_TRUE(cacheeAuMessage);
+    EXPECT_TRUE(fineAuMessage);
+    EXPECT_FALSE(forms().shown(11));
+    expectEnds(f1().Line3, zone);
+    EXPECT_FALSE(f1().Line3.Visible());
+    EXPECT_TRUE(f1().Line2.Visible());
+    EXPECT_EQ(f1().specCourante(), coaxialite);
+    EXPECT_TRUE(f1().Line7.Visible());
+}
+
+// The diameter bar sets the toleranced cylinder's pen at every change, shown or not.
+struct DiametreCase
+{
+    const char *name;
+    std::function<void(QScrollBar *)> geste;
+    int largeur;
+};
+
+void PrintTo(const DiametreCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DiametreAxe : public ProgramTest, public ::testing::WithParamInterface<DiametreCase>
+{
+};
+
+TEST_P(DiametreAxe, SetsTheAxisWidthOnly)
+{
+    const DiametreCase &c = GetParam();
+    LineShape &l7 = f1().Line7;
+    const Ends avant = endsOf(l7);
+    QScrollBar *bar = forms().form11()->HScroll1;
+    EXPECT_EQ(l7.BorderWidth(), 1) << "creating the dialog raises no change";
+
+    c.geste(bar);
+
+    EXPECT_EQ(l7.BorderWidth(), c.largeur);
+    EXPECT_FALSE(l7.Visible());
+    EXPECT_EQ(l7.DrawMode(), int(LineShape::Invert));
+    expectEnds(l7, avant);
+    EXPECT_FALSE(forms().shown(11));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, DiametreAxe,
+    ::testing::Values(
+        DiametreCase{"arrow", [](QScrollBar *b) { b->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, 26},
+        DiametreCase{"page", [](QScrollBar *b) { b->triggerAction(QAbstractSlider::SliderPageStepSub); }, 15},
+        DiametreCase{"minimum", [](QScrollBar *b) { b->setValue(-5); }, 2},
+        DiametreCase{"maximum", [](QScrollBar *b) { b->setValue(1000); }, 300},
+        DiametreCase{"same_value", [](QScrollBar *b) { b->setValue(25); }, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
