@@ -4,6 +4,7 @@
 #include "dialogs/Form2.h"
 #include "dialogs/Form9.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,5 +173,128 @@ INSTANTIATE_TEST_SUITE_P(
         DiametreCase{"maximum", [](QScrollBar *b) { b->setValue(1000); }, 300},
         DiametreCase{"same_value", [](QScrollBar *b) { b->setValue(25); }, 1}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The whole road, through the buttons as the pupil presses them.
+class Route : public CoaxialiteTest
+{
+protected:
+    void clic(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    // "Coaxialité", the wizard, then the datum cylinder: the point outside the material, end 1,
+    // and end 2 with "Placer le coté 2".
+    void reference(bool commun, const Ends &datum)
+    {
+        clic(f1().Command6);
+        ASSERT_TRUE(forms().shown(2));
+        clic(commun ? forms().form2()->Option2 : forms().form2()->Option1);
+        clic(forms().form2()->Command1);
+        p().press(datum.x2 + 200, datum.y2 - 600);
+        ASSERT_TRUE(forms().shown(9));
+        clic(forms().form9()->Option1);
+        p().press(datum.x1, datum.y1);
+        clic(forms().form9()->Option2);
+        p().press(datum.x2, datum.y2);
+    }
+    // The toleranced cylinder's ends, end 1 then end 2.
+    void axe(const Ends &a)
+    {
+        clic(forms().form11()->Option1);
+        p().press(a.x1, a.y1);
+        clic(forms().form11()->Option2);
+        p().press(a.x2, a.y2);
+    }
+};
+
+class RouteComplete : public Route, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RouteComplete, FromTheButtonToTheZoneThenASecondCoaxiality)
+{
+    const bool commun = GetParam();
+    const Ends datum{1000, 2000, 5000, 2400}, cylindre{2000, 2600, 4000, 2500};
+    reference(commun, datum);
+    forms().form9()->HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(f1().Line2.BorderWidth(), 30);
+    expectEnds(f1().Line2, datum);
+    EXPECT_TRUE(f1().Line2.Visible());
+    EXPECT_FALSE(f1().Line7.Visible());
+    p().messages.shown.clear();
+
+    clic(forms().form9()->Command3);
+
+    EXPECT_TRUE(p().messages.shown.empty());
+    EXPECT_TRUE(forms().shown(11));
+    EXPECT_FALSE(forms().shown(9));
+    EXPECT_FALSE(forms().shown(5));
+    EXPECT_TRUE(f1().Line7.Visible());
+    EXPECT_EQ(f1().Line7.DrawMode(), int(LineShape::Invert));
+    EXPECT_EQ(f1().Line7.BorderWidth(), 25);
+    EXPECT_EQ(forms().form11()->HScroll1->value(), 25);
+    expectEnds(f1().Line7, {2520, 2040, 6240, 2040});
+    EXPECT_FALSE(f1().Line3.Visible()) << "no zone yet";
+
+    forms().form11()->HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(f1().Line7.BorderWidth(), 35);
+    axe(cylindre);
+    expectEnds(f1().Line7, cylindre);
+    expectEnds(f1().Line2, datum);
+
+    clic(forms().form11()->Command3);
+
+    EXPECT_TRUE(p().messages.shown.empty());
+    EXPECT_FALSE(forms().shown(11));
+    expectEnds(f1().Line3, {2049.50, 2104.95, 4019.80, 2301.98}, 0.01);
+    EXPECT_TRUE(f1().Line3.Visible());
+    EXPECT_FALSE(f1().Line2.Visible());
+    EXPECT_TRUE(f1().Line7.Visible());
+    EXPECT_EQ(f1().Line7.BorderWidth(), 1);
+    EXPECT_EQ(f1().Line7.DrawMode(), int(LineShape::CopyPen));
+    EXPECT_EQ(f1().specCourante(), zoneFaite);
+
+    // The axis can still be moved; the zone stays where it was drawn.
+    const Ends zone = endsOf(f1().Line3);
+    p().press(4500, 2700);
+    expectEnds(f1().Line7, {2000, 2600, 4500, 2700});
+    expectEnds(f1().Line3, zone);
+
+    // A second coaxiality: the bar back at 25, the cylinder where the last one ended.
+    reference(commun, {1500, 3000, 6000, 3300});
+    clic(forms().form9()->Command3);
+    EXPECT_TRUE(forms().shown(11));
+    EXPECT_EQ(forms().form11()->HScroll1->value(), 25);
+    EXPECT_EQ(f1().Line7.BorderWidth(), 25);
+    EXPECT_EQ(f1().Line7.DrawMode(), int(LineShape::Invert));
+    EXPECT_TRUE(f1().Line7.Visible());
+    expectEnds(f1().Line7, {2000, 2600, 4500, 2700});
+    EXPECT_FALSE(f1().Line3.Visible());
+    EXPECT_TRUE(f1().Line2.Visible());
+    EXPECT_EQ(f1().specCourante(), coaxialite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Datums, RouteComplete, ::testing::Values(false, true),
+                         [](const auto &info) { return std::string(info.param ? "common" : "simple"); });
+
+TEST_F(Route, ValiderAfterEffacerComputesFromTheHiddenLinesAndLeavesThemHidden)
+{
+    const Ends datum{1000, 1000, 1500, 4000}, cylindre{2000, 4000, 2500, 1000};
+    reference(false, datum);
+    clic(forms().form9()->Command3);
+    axe(cylindre);
+    f1().efface->trigger();
+    ASSERT_TRUE(forms().shown(11)) << "the erase leaves the dialog on screen";
+    ASSERT_FALSE(f1().Line2.Visible());
+    ASSERT_FALSE(f1().Line7.Visible());
+    p().messages.shown.clear();
+
+    clic(forms().form11()->Command3);
+
+    EXPECT_TRUE(p().messages.shown.empty());
+    expectEnds(f1().Line3, {1513.51, 4081.08, 1040.54, 1243.24}, 0.01);
+    EXPECT_TRUE(f1().Line3.Visible());
+    EXPECT_FALSE(f1().Line2.Visible());
+    EXPECT_FALSE(f1().Line7.Visible());
+    EXPECT_EQ(f1().specCourante(), zoneFaite);
+}
 
 } // namespace
