@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"vertical_axis", {1000, 2000, 5000, 2400}, {3000, 2000, 3000, 4000}, {3178.22, 2217.82, 2980.20, 2198.02}},
         ZoneCase{"c_straight_below_b", {1000, 2000, 3000, 2400}, {3000, 2600, 5000, 2700},
                  {3038.46, 2407.69, 4980.77, 2796.15}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(CoaxialiteTest, DatumOfOnePointWarnsAfterThinningTheAxisAndLeavesTheRestAlone)
 {
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiametreCase{"minimum", [](QScrollBar *b) { b->setValue(-5); }, 2},
         DiametreCase{"maximum", [](QScrollBar *b) { b->setValue(1000); }, 300},
         DiametreCase{"same_value", [](QScrollBar *b) { b->setValue(25); }, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // The whole road, through the buttons as the pupil presses them.
 class Route : public CoaxialiteTest
@@ -273,7 +273,7 @@ TEST_P(RouteComplete, FromTheButtonToTheZoneThenASecondCoaxiality)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datums, RouteComplete, ::testing::Values(false, true),
-                         [](const auto &info) { return std::string(info.param ? "common" : "simple"); });
+                         [](const auto &row) { return std::string(row.param ? "common" : "simple"); });
 
 TEST_F(Route, ValiderAfterEffacerComputesFromTheHiddenLinesAndLeavesThemHidden)
 {

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {3038.46, 2407.69}, {4980.77, 2796.15}},
         ProjectionCase{"axis_of_one_point", {1000, 2000, 5000, 2400}, {2000, 2600, 2000, 2600},
                        {2049.50, 2104.95}, {2049.50, 2104.95}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(ProjectionAxe, NothingToProjectOntoWhenTheDatumIsOnePoint)
 {
