@@ -186,10 +186,9 @@ TEST_P(Recree, TheCloseBoxBringsBackTheDesign)
     EXPECT_FALSE(c.dialogue(forms())->isVisible());
 }
 
-template <class D>
-bool sixVisibles(D *d)
+bool sixVisibles(const DialogueReference *d)
 {
-    for (QLabel *i : {d->Image1, d->Image2, d->Image3, d->Image4, d->Image5, d->Image6})
+    for (QLabel *i : d->images())
         if (i->isHidden())
             return false;
     return true;

@@ -25,11 +25,9 @@ struct EcranCase
 };
 
 // The one-surface set alone, as the first click of a simple datum leaves it.
-template <class D>
-void jeuSimple(D *d)
+void jeuSimple(DialogueReference *d)
 {
-    for (QLabel *image : {d->Image4, d->Image5, d->Image6})
-        image->hide();
+    d->montrerImages(DialogueReference::Surfaces::Une);
 }
 
 class Ecrans : public ProgramTest, public ::testing::WithParamInterface<EcranCase>
