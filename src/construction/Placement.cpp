@@ -10,13 +10,13 @@
 #include "dialogs/Form9.h"
 #include "toolkit/Context.h"
 
-#include <QLabel>
-#include <QRadioButton>
+#include <QRadioButton>  // the wizard's options; the placement dialogs answer in their own words
 
 namespace {
 
 enum class Forme { Plan, Cylindre };
-enum class Jeu { Simple, Commun };  // pictures of one surface or of two
+using Surfaces = DialogueReference::Surfaces;
+using Cote = DialoguePlacement::Cote;
 
 QString texteCylindreSimple()
 {
@@ -37,20 +37,10 @@ bool cylindreSimple(Context &c) { return c.forms.form3()->Option2->isChecked(); 
 bool planCommun(Context &c) { return c.forms.form4()->Option1->isChecked(); }
 bool cylindreCommun(Context &c) { return c.forms.form4()->Option2->isChecked(); }
 
-template <class Dialogue>
-void choisirJeu(Dialogue *d, Jeu jeu)
-{
-    const bool simple = jeu == Jeu::Simple;
-    for (QLabel *image : {d->Image1, d->Image2, d->Image3})
-        image->setVisible(simple);
-    for (QLabel *image : {d->Image4, d->Image5, d->Image6})
-        image->setVisible(!simple);
-}
-
 // The point outside the material becomes the datum's end 2; then the instruction and the
 // dialog, with its pictures chosen once the pupil has read it.
 void premierClic(Context &c, Form1 &f1, EtatExercice &e, float X, float Y, Forme forme,
-                 const QString &texte, Jeu jeu)
+                 const QString &texte, Surfaces surfaces)
 {
     e.xExterieur = X;
     e.yExterieur = Y;
@@ -60,10 +50,10 @@ void premierClic(Context &c, Form1 &f1, EtatExercice &e, float X, float Y, Forme
         f1.Line2.setBorderWidth(20);
     c.messages.show(texte, QStringLiteral("Création de la référence"), MessageBox::Icon::Information);
     if (forme == Forme::Cylindre) {
-        choisirJeu(c.forms.form9(), jeu);
+        c.forms.form9()->montrerImages(surfaces);
         c.forms.form9()->showForm();
     } else {
-        choisirJeu(c.forms.form5(), jeu);
+        c.forms.form5()->montrerImages(surfaces);
         c.forms.form5()->showForm();
     }
 }
@@ -71,9 +61,8 @@ void premierClic(Context &c, Form1 &f1, EtatExercice &e, float X, float Y, Forme
 // The end chosen in the dialog goes to the click and the datum shows.
 void clicSuivant(Context &c, Form1 &f1, EtatExercice &e, float X, float Y, Forme forme)
 {
-    const bool cote1 = forme == Forme::Cylindre ? c.forms.form9()->Option1->isChecked()
-                                                : c.forms.form5()->Option1->isChecked();
-    if (cote1) {
+    const Cote cote = forme == Forme::Cylindre ? c.forms.form9()->coteAPlacer() : c.forms.form5()->coteAPlacer();
+    if (cote == Cote::Un) {
         f1.Line2.setX1(X);
         f1.Line2.setY1(Y);
     } else {
@@ -100,9 +89,9 @@ bool Construction::placerReferenceCoaxialite(float X, float Y)
     etat.etapeReference += 1;
 
     if ((etat.etapeReference == 1) & simple(c))
-        premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreSimple(), Jeu::Simple);
+        premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreSimple(), Surfaces::Une);
     if ((etat.etapeReference == 1) & commun(c))
-        premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreCommun(), Jeu::Commun);
+        premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreCommun(), Surfaces::Deux);
 
     // After the first click the datum's type no longer matters.
     if ((etat.etapeReference == 2) & simple(c))
@@ -120,15 +109,15 @@ bool Construction::placerReferenceOrientation(float X, float Y)
     if ((etat.etapeReference == 1) & planSimple(c) & simple(c))
         premierClic(c, m_form1, etat, X, Y, Forme::Plan,
                     QStringLiteral("Orienter et placer le plan de référence pour qu'il soit tangent à l'extérieur de la surface de référence."),
-                    Jeu::Simple);
+                    Surfaces::Une);
     if ((etat.etapeReference == 1) & cylindreSimple(c) & simple(c))
-        premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreSimple(), Jeu::Simple);
+        premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreSimple(), Surfaces::Une);
     if ((etat.etapeReference == 1) & planCommun(c) & commun(c))
         premierClic(c, m_form1, etat, X, Y, Forme::Plan,
                     QStringLiteral("Orienter et placer le plan de référence commune pour qu'il soit tangent à l'extérieur des 2 surfaces de référence."),
-                    Jeu::Commun);
+                    Surfaces::Deux);
     if ((etat.etapeReference == 1) & cylindreCommun(c) & commun(c))
-        premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreCommun(), Jeu::Commun);
+        premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreCommun(), Surfaces::Deux);
 
     if ((etat.etapeReference == 2) & simple(c) & planSimple(c))
         clicSuivant(c, m_form1, etat, X, Y, Forme::Plan);
@@ -143,7 +132,7 @@ bool Construction::placerReferenceOrientation(float X, float Y)
 
 bool Construction::placerAxeSpecifie(float X, float Y)
 {
-    if (m_context.forms.form11()->Option1->isChecked()) {
+    if (m_context.forms.form11()->coteAPlacer() == DialoguePlacement::Cote::Un) {
         m_form1.Line7.setX1(X);
         m_form1.Line7.setY1(Y);
     } else {

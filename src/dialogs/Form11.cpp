@@ -1,5 +1,8 @@
 #include "dialogs/Form11.h"
 
+#include "app/Form1.h"
+#include "geometry/Projection.h"
+#include "toolkit/Context.h"
 #include "toolkit/SvgPicture.h"
 
 #include <QIcon>
@@ -9,7 +12,7 @@
 #include <QScrollBar>
 
 Form11::Form11(Context &context)
-    : FormWindow(context, QStringLiteral("Création de l'axe spécifié"), 7590, 3090, Placement::Designed, 7635, 7635)
+    : DialoguePlacement(context, QStringLiteral("Création de l'axe spécifié"), 7590, 3090, Placement::Designed, 7635, 7635)
 {
     setWindowIcon(QIcon(QStringLiteral(":/icone_crayon.svg")));
     setFont(fonts::comic(8.25));
@@ -31,4 +34,39 @@ Form11::Form11(Context &context)
     Label4 = label(QStringLiteral("OK pour un alésage"), 5880, 1080, 1695, 375, Qt::AlignHCenter);
     Image3 = svgPicture(this, QStringLiteral(":/form9_image3.svg"), 5040, 1560);
     Label6 = label(QStringLiteral("Tangence du mauvais coté"), 5040, 2400, 1815, 495, Qt::AlignHCenter);
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form11::reglerDiametreAxeSpecifie);
+    connect(Command3, &QPushButton::clicked, this, &Form11::validerAxeSpecifie);
+}
+
+void Form11::validerAxeSpecifie()
+{
+    Form1 *f1 = m_context.forms.form1();
+    hideForm();
+    // The toleranced cylinder becomes its thin axis, dash-dot now that the pen is one pixel.
+    f1->Line7.setDrawMode(LineShape::CopyPen);
+    f1->Line7.setBorderWidth(1);
+
+    const LineShape &l2 = f1->Line2;
+    const LineShape &l7 = f1->Line7;
+    const std::optional<geometrie::Segment> zone =
+        geometrie::projectionAxe({l2.X1(), l2.Y1(), l2.X2(), l2.Y2()}, {l7.X1(), l7.Y1(), l7.X2(), l7.Y2()});
+    if (!zone) {
+        m_context.messages.show(QStringLiteral("Attention le logiciel n'arrive pas toujours à gérer les surfaces verticales : recommencer en les inclinant légèrement."),
+                                QString(), MessageBox::Icon::Critical);
+        return;
+    }
+    f1->Line3.setX1(float(zone->A.x));
+    f1->Line3.setY1(float(zone->A.y));
+    f1->Line3.setX2(float(zone->B.x));
+    f1->Line3.setY2(float(zone->B.y));
+    f1->Line3.setVisible(true);
+    f1->Line2.setVisible(false);
+    f1->setSpecCourante(QStringLiteral("Coaxialité "));
+}
+
+void Form11::reglerDiametreAxeSpecifie()
+{
+    // A pen width only, shown or not: the zone does not depend on it.
+    m_context.forms.form1()->Line7.setBorderWidth(HScroll1->value());
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/FormWindow.h"
+#include "dialogs/DialoguePlacement.h"
 
 class QLabel;
 class QPushButton;
@@ -7,22 +7,24 @@ class QRadioButton;
 class QScrollBar;
 
 // "Création de l'axe spécifié": placing the toleranced cylinder of a coaxiality.
-class Form11 : public FormWindow
+class Form11 : public DialoguePlacement
 {
+    Q_OBJECT
+
 public:
     explicit Form11(Context &context);
 
     QLabel *Label1 = nullptr;
     QLabel *Label5 = nullptr;
-    QRadioButton *Option1 = nullptr;
-    QRadioButton *Option2 = nullptr;
     QScrollBar *HScroll1 = nullptr;
     QLabel *Label2 = nullptr;
-    QPushButton *Command3 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Image3 = nullptr;
     QLabel *Label6 = nullptr;
+
+    void validerAxeSpecifie();
+    void reglerDiametreAxeSpecifie();
 };

@@ -1,5 +1,7 @@
 #include "dialogs/Form5.h"
 
+#include "dialogs/ZoneOrientation.h"
+#include "toolkit/Context.h"
 #include "toolkit/SvgPicture.h"
 
 #include <QIcon>
@@ -8,7 +10,7 @@
 #include <QRadioButton>
 
 Form5::Form5(Context &context)
-    : FormWindow(context, QStringLiteral("Placer la référence"), 6240, 3540, Placement::Designed, 9075, 7095)
+    : DialogueReference(context, QStringLiteral("Placer la référence"), 6240, 3540, Placement::Designed, 9075, 7095)
 {
     setWindowIcon(QIcon(QStringLiteral(":/icone_fleches_barres.svg")));
     setFont(fonts::comic(8.25));
@@ -29,7 +31,15 @@ Form5::Form5(Context &context)
     Option1->setChecked(true);
     Option2 = option(QStringLiteral("Placer le coté 2"), 2280, 1800, 1695, 255);
     Command3 = button(QStringLiteral("Valider"), 1440, 2520, 1575, 375);
+    connect(Command3, &QPushButton::clicked, this, &Form5::validerReferencePlane);
     Label2 = label(QStringLiteral("Plan bien placé"), 4320, 840, 1935, 255, Qt::AlignHCenter);
     Label3 = label(QStringLiteral("Ne limite pas les écarts"), 4320, 2040, 1935, 255, Qt::AlignHCenter);
     Label4 = label(QStringLiteral("Coté intérieur de la matière"), 4320, 3000, 1935, 495, Qt::AlignHCenter);
+}
+
+void Form5::validerReferencePlane()
+{
+    construireZoneOrientation(m_context);
+    // Last: the dialog stays usable during the message, the animation and a nested "Valider".
+    m_context.forms.form5()->hideForm();
 }

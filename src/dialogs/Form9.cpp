@@ -1,6 +1,8 @@
 #include "dialogs/Form9.h"
 
 #include "app/Form1.h"
+#include "dialogs/Form5.h"
+#include "dialogs/ZoneOrientation.h"
 #include "toolkit/SvgPicture.h"
 #include "toolkit/Context.h"
 
@@ -11,7 +13,7 @@
 #include <QScrollBar>
 
 Form9::Form9(Context &context)
-    : FormWindow(context, QStringLiteral("Placer la référence"), 7695, 3075, Placement::Designed, 7635, 7815)
+    : DialogueReference(context, QStringLiteral("Placer la référence"), 7695, 3075, Placement::Designed, 7635, 7815)
 {
     setWindowIcon(QIcon(QStringLiteral(":/icone_fleches_barres.svg")));
     setFont(fonts::comic(8.25));
@@ -35,6 +37,7 @@ Form9::Form9(Context &context)
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form9::reglerDiametreReference);
     Label2 = label(QStringLiteral("Modifier le diamètre"), 1920, 2280, 2295, 255);
     Command3 = button(QStringLiteral("Valider"), 1440, 2640, 1575, 375);
+    connect(Command3, &QPushButton::clicked, this, &Form9::validerReferenceCylindre);
     Label3 = label(QStringLiteral("OK pour un arbre"), 4320, 1080, 1815, 375, Qt::AlignHCenter);
     Label4 = label(QStringLiteral("OK pour un alésage"), 6000, 1080, 1695, 375, Qt::AlignHCenter);
     Label6 = label(QStringLiteral("Tangence du mauvais coté"), 5160, 2400, 1815, 495, Qt::AlignHCenter);
@@ -44,4 +47,15 @@ void Form9::reglerDiametreReference()
 {
     // The drawn diameter only: no geometry uses it.
     m_context.forms.form1()->Line2.setBorderWidth(HScroll1->value());
+}
+
+void Form9::validerReferenceCylindre()
+{
+    m_context.forms.form5()->hideForm();
+    if (m_context.forms.form1()->specCourante() == QStringLiteral("Coaxialité")) {
+        validerCylindreCoaxialite();
+        return;
+    }
+    construireZoneOrientation(m_context);
+    m_context.forms.form9()->hideForm();
 }

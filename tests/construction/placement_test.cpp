@@ -23,19 +23,17 @@ const QString cylindreCommun = QStringLiteral("Orienter et placer le cylindre de
 enum Variante { Coaxialite, Orientation };
 
 // Which of the six pictures are visible, Image1 first ("111000": the one-surface set).
-template <class D>
-QString images(D *d)
+QString images(const DialogueReference *d)
 {
     QString s;
-    for (QLabel *image : {d->Image1, d->Image2, d->Image3, d->Image4, d->Image5, d->Image6})
+    for (QLabel *image : d->images())
         s += image->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
     return s;
 }
 
-template <class D>
-void montrer(D *d, const QString &jeu)
+void montrer(DialogueReference *d, const QString &jeu)
 {
-    QLabel *all[] = {d->Image1, d->Image2, d->Image3, d->Image4, d->Image5, d->Image6};
+    const auto all = d->images();
     for (int i = 0; i < 6; ++i)
         all[i]->setVisible(jeu[i] == QLatin1Char('1'));
 }

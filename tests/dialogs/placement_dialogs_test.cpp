@@ -6,6 +6,7 @@
 #include "toolkit/Twips.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -186,10 +187,9 @@ TEST_P(Recree, TheCloseBoxBringsBackTheDesign)
     EXPECT_FALSE(c.dialogue(forms())->isVisible());
 }
 
-template <class D>
-bool sixVisibles(D *d)
+bool sixVisibles(const DialogueReference *d)
 {
-    for (QLabel *i : {d->Image1, d->Image2, d->Image3, d->Image4, d->Image5, d->Image6})
+    for (QLabel *i : d->images())
         if (i->isHidden())
             return false;
     return true;
@@ -221,5 +221,60 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](Forms &f) { return f.form11()->Option1->isChecked() && f.form11()->HScroll1->value() == 25; }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// What the construction asks of the placement dialogs, in their own words.
+struct MotsCase
+{
+    const char *name;
+    std::function<DialoguePlacement *(Forms &)> dialogue;
+};
+
+class Mots : public ProgramTest, public ::testing::WithParamInterface<MotsCase>
+{
+};
+
+TEST_P(Mots, TheEndTheNextClickMovesFollowsTheOptions)
+{
+    DialoguePlacement *d = GetParam().dialogue(forms());
+    EXPECT_EQ(d->coteAPlacer(), DialoguePlacement::Cote::Un);
+    EXPECT_EQ(d->Option1->text(), QStringLiteral("Placer le coté 1"));
+    EXPECT_EQ(d->Option2->text(), QStringLiteral("Placer le coté 2"));
+    d->Option2->click();
+    EXPECT_EQ(d->coteAPlacer(), DialoguePlacement::Cote::Deux);
+    d->Option1->click();
+    EXPECT_EQ(d->coteAPlacer(), DialoguePlacement::Cote::Un);
+    EXPECT_EQ(d->Command3->text(), QStringLiteral("Valider"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, Mots,
+    ::testing::Values(MotsCase{"form5", [](Forms &f) -> DialoguePlacement * { return f.form5(); }},
+                      MotsCase{"form9", [](Forms &f) -> DialoguePlacement * { return f.form9(); }},
+                      MotsCase{"form11", [](Forms &f) -> DialoguePlacement * { return f.form11(); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class Jeux : public ProgramTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(Jeux, OneSetShownTheOtherHidden)
+{
+    DialogueReference *d = GetParam() == 5 ? static_cast<DialogueReference *>(forms().form5())
+                                           : static_cast<DialogueReference *>(forms().form9());
+    auto visibles = [d] {
+        QString s;
+        for (QLabel *i : d->images())
+            s += i->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
+        return s;
+    };
+    d->montrerImages(DialogueReference::Surfaces::Deux);
+    EXPECT_EQ(visibles(), QStringLiteral("000111"));
+    d->montrerImages(DialogueReference::Surfaces::Une);
+    EXPECT_EQ(visibles(), QStringLiteral("111000"));
+    EXPECT_TRUE(d->images()[0] == d->Image1 && d->images()[5] == d->Image6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, Jeux, ::testing::Values(5, 9),
+                         [](const auto &info) { return "form" + std::to_string(info.param); });
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Form5.h"
+#include "dialogs/Form6.h"
 #include "dialogs/Form9.h"
+#include "verification/Form8.h"
 #include "toolkit/Twips.h"
 
 #include <QDir>
@@ -25,11 +27,9 @@ struct EcranCase
 };
 
 // The one-surface set alone, as the first click of a simple datum leaves it.
-template <class D>
-void jeuSimple(D *d)
+void jeuSimple(DialogueReference *d)
 {
-    for (QLabel *image : {d->Image4, d->Image5, d->Image6})
-        image->hide();
+    d->montrerImages(DialogueReference::Surfaces::Une);
 }
 
 class Ecrans : public ProgramTest, public ::testing::WithParamInterface<EcranCase>
@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Forms &f) { jeuSimple(f.form5()); }},
         EcranCase{"form9_simple", [](Forms &f) -> FormWindow * { return f.form9(); }, 7695, 3075,
                   [](Forms &f) { jeuSimple(f.form9()); }},
-        EcranCase{"form11", [](Forms &f) -> FormWindow * { return f.form11(); }, 7590, 3090}),
+        EcranCase{"form11", [](Forms &f) -> FormWindow * { return f.form11(); }, 7590, 3090},
+        EcranCase{"form6", [](Forms &f) -> FormWindow * { return f.form6(); }, 2880, 1830},
+        EcranCase{"form8", [](Forms &f) -> FormWindow * { return f.form8(); }, 4680, 1650}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
