@@ -7,6 +7,7 @@
 #include "dialogs/Form9.h"
 #include "verification/Form8.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,11 @@ struct ParalleleCase
     Ends premiere, finAller, debutRetour, derniere;
 };
 
+void PrintTo(const ParalleleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Parallele : public OrientationTest, public ::testing::WithParamInterface<ParalleleCase>
 {
 };
@@ -145,8 +151,33 @@ struct BrancheCase
     bool form8Montre;
 };
 
+void PrintTo(const BrancheCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Branche : public OrientationTest, public ::testing::WithParamInterface<BrancheCase>
 {
+};
+
+// Counts the times Form6 comes on screen, however briefly.
+class MontresForm6 : public QObject
+{
+public:
+    explicit MontresForm6(Forms &forms) : m_forms(forms) { qApp->installEventFilter(this); }
+    ~MontresForm6() override { qApp->removeEventFilter(this); }
+    int fois = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && m_forms.exists(6) && o == m_forms.existing(6))
+            ++fois;
+        return false;
+    }
+
+private:
+    Forms &m_forms;
 };
 
 TEST_P(Branche, BuildsTheZoneOfTheSpecificationThenHidesTheDialog)
@@ -157,7 +188,9 @@ TEST_P(Branche, BuildsTheZoneOfTheSpecificationThenHidesTheDialog)
     // The dialog is on screen while everything its "Valider" started runs.
     bool dialogueTout = true;
     p().pump.every = [&](long) { dialogueTout = dialogueTout && forms().shown(c.dialogue) && !forms().shown(8); };
+    MontresForm6 montres(forms());
     valider(c.dialogue);
+    EXPECT_EQ(montres.fois, c.form6Montre ? 1 : 0);
 
     EXPECT_EQ(p().pump.count, c.pompes);
     EXPECT_TRUE(dialogueTout);
@@ -225,6 +258,11 @@ struct InclineCase
     size_t trames;
     std::vector<std::pair<size_t, Ends>> attendues;  // frame index, zone
 };
+
+void PrintTo(const InclineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Incline : public OrientationTest, public ::testing::WithParamInterface<InclineCase>
 {
@@ -517,6 +555,11 @@ struct FermeCase
     QString spec;
     long pompes;
 };
+
+void PrintTo(const FermeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FermeAnimation : public OrientationTest, public ::testing::WithParamInterface<FermeCase>
 {

@@ -41,6 +41,11 @@ struct PasCase
     std::vector<Geste> gestes;
 };
 
+void PrintTo(const PasCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Pas : public ProgramTest, public ::testing::WithParamInterface<PasCase>
 {
 };
