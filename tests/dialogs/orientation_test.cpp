@@ -25,7 +25,7 @@ const QString inclinaison = QStringLiteral("Inclinaison");
 const QString texteZone = QStringLiteral("La surface tolérancée doit se trouver comprise dans la zone de tolérance de largeur  la valeur de l'intervalle de tolérance et pouvant se déplacer selon l'animation suivante.");
 const QString texteAngle = QStringLiteral("La valeur de l'inclinaison doit être un nombre de degrés, par exemple 45.");
 
-// Within the two decimals the worked examples give.
+// Within two decimals.
 void expectNear(const Ends &got, const Ends &want, double tol = 0.006)
 {
     EXPECT_NEAR(got.x1, want.x1, tol);
@@ -74,7 +74,7 @@ protected:
     }
 };
 
-// The parallel zone of the worked examples, through Form5's "Valider".
+// The parallel zone on a few datums, through Form5's "Valider".
 struct ParalleleCase
 {
     const char *name;
@@ -118,7 +118,7 @@ TEST_P(Parallele, SlidesOutThenBackAcrossAndStaysBeyond)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, Parallele,
+    Datums, Parallele,
     ::testing::Values(
         ParalleleCase{"horizontal", {3000, 4000, 6000, 4000},
                       {3000, 4000.1f, 6000, 4000.1f}, {3000, 7000.1f, 6000, 7000.1f},
@@ -249,7 +249,7 @@ TEST_F(OrientationTest, AnInclinationShowsTheAngleAsAPerpendicularityLeftIt)
     EXPECT_EQ(forms().form6()->Text1->text(), QStringLiteral("45"));
 }
 
-// The inclined zone of the worked examples, through Form6's "Valider".
+// The inclined zone on a few datums, through Form6's "Valider".
 struct InclineCase
 {
     const char *name;
@@ -293,7 +293,7 @@ TEST_P(Incline, SlidesTheFootToEnd1AndBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, Incline,
+    Datums, Incline,
     ::testing::Values(
         InclineCase{"horizontal_45", {1000, 3000, 5000, 3000}, QStringLiteral("45"), 80000,
                     {{0, {5000, 3000, 757.26f, -1242.54f}},
