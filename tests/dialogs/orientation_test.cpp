@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParalleleCase{"horizontal_swapped", {6000, 4000, 3000, 4000},
                       {6000, 4000.1f, 3000, 4000.1f}, {6000, 7000.1f, 3000, 7000.1f},
                       {6000, 6999.9f, 3000, 6999.9f}, {6000, 1000, 3000, 1000}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // What each specification makes of "Valider", on both datum dialogs.
 struct BrancheCase
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrancheCase{"form5_coaxialite", 5, QStringLiteral("Coaxialité"), 0, 0, true, QStringLiteral("45"), false},
         BrancheCase{"form5_parallelisme_minuscule", 5, QStringLiteral("parallélisme"), 0, 0, true, QStringLiteral("45"), false},
         BrancheCase{"form9_parallelisme", 9, parallelisme, 90001, 1, false, QString(), true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(OrientationTest, Form9InACoaxialityBuildsNoOrientationZone)
 {
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         InclineCase{"comma_negative", {1000, 3000, 5000, 3000}, QStringLiteral("-45,0"), 80000,
                     {{0, {5000, 3000, 757.26f, 7242.54f}}}},
         InclineCase{"zero_length", {2000, 3000, 2000, 3000}, QStringLiteral("45"), 0, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(OrientationTest, TheFootIsSinglePrecisionAtTheFirstFrameOnlyAndTheInterceptAlways)
 {
@@ -376,8 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TexteCase{"inf", std::nullopt}, TexteCase{"nan", std::nullopt},
                       TexteCase{"0x10", std::nullopt}, TexteCase{"--5", std::nullopt},
                       TexteCase{"e5", std::nullopt}, TexteCase{".", std::nullopt}),
-    [](const auto &info) {
-        std::string n = "row" + std::to_string(info.index);
+    [](const auto &row) {
+        std::string n = "row" + std::to_string(row.index);
         return n;
     });
 
@@ -414,7 +414,7 @@ TEST_P(AngleRefuse, TellsThePupilAndBuildsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AngleRefuse, ::testing::Values("", "quarante-cinq", "1e308"),
-                         [](const auto &info) { return "row" + std::to_string(info.index); });
+                         [](const auto &row) { return "row" + std::to_string(row.index); });
 
 TEST_F(OrientationTest, Form6AsDesigned)
 {
@@ -591,6 +591,6 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, FermeAnimation,
     ::testing::Values(FermeCase{"form5_parallelisme", 5, parallelisme, 90001},
                       FermeCase{"form9_perpendicularite", 9, perpendicularite, 2002}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
