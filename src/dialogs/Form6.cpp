@@ -69,9 +69,8 @@ void Form6::validerInclinaison()
     const std::optional<double> alpha = forms.form6()->angleInclinaison();
     if (!alpha) {
         // Nothing has changed yet: the pupil corrects the text and validates again.
+        forms.form6()->signalerAngleInvalide();
         Form6 *f6 = forms.form6();
-        f6->signalerAngleInvalide();
-        f6 = forms.form6();
         f6->showForm();
         f6->Text1->selectAll();
         f6->Text1->setFocus();

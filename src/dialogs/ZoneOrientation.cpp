@@ -71,20 +71,19 @@ void balayageIncline(EventPump &pump, const LineShape &reference, LineShape &zon
 {
     const PenteReference m = penteReference(reference.X1(), reference.Y1(), reference.X2(), reference.Y2());
     const DroiteReference droite = droiteReference(reference.X2(), reference.Y2(), m);
-    const float xPied = reference.X2();
-    const float yPied = reference.Y2();
     zone.setVisible(true);
     const Axe axe = axeParcouru(reference.X1(), reference.Y1(), reference.X2(), reference.Y2());
     auto U1 = [&] { return axe == Axe::Y ? reference.Y1() : reference.X1(); };
     auto U2 = [&] { return axe == Axe::Y ? reference.Y2() : reference.X2(); };
     const bool croissant = U1() > U2();
 
-    // u is single precision until its first step, and its first frame computed so.
-    const float depart = axe == Axe::Y ? yPied : xPied;
+    // The foot starts at end 2. Until its first step u is that single-precision coordinate, and
+    // the frame drawn there is computed in single precision.
+    const float depart = U2();
     double u = depart;
-    bool uDepart = true;
+    bool auDepart = true;
     auto trame = [&] {
-        const Segment s = uDepart ? segmentIncline(droite, axe, depart, alpha) : segmentIncline(droite, axe, u, alpha);
+        const Segment s = auDepart ? segmentIncline(droite, axe, depart, alpha) : segmentIncline(droite, axe, u, alpha);
         zone.setX1(float(s.A.x));
         zone.setY1(float(s.A.y));
         zone.setX2(float(s.B.x));
@@ -93,13 +92,14 @@ void balayageIncline(EventPump &pump, const LineShape &reference, LineShape &zon
     };
     auto avancer = [&] {
         u = u + pasAnimation;
-        uDepart = false;
+        auDepart = false;
     };
     auto reculer = [&] {
         u = u - pasAnimation;
-        uDepart = false;
+        auDepart = false;
     };
 
+    // Towards end 1, then back towards end 2; both bounds are read anew at every test.
     if (croissant) {
         while (u < U1()) {
             trame();

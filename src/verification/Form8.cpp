@@ -30,7 +30,7 @@ Form8::Form8(Context &context)
 
     connect(Command1, &QPushButton::clicked, this, &Form8::glisserZoneMoins);
     connect(Command2, &QPushButton::clicked, this, &Form8::glisserZonePlus);
-    // Every change of the box's value, as its Click was raised.
+    // Every change of the box's value raises its Click; the program itself never sets it.
     connect(Check1, &QCheckBox::toggled, this, &Form8::basculerCoteZone);
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/Form9.h"
 #include "verification/Form8.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ const QString inclinaison = QStringLiteral("Inclinaison");
 const QString texteZone = QStringLiteral("La surface tolérancée doit se trouver comprise dans la zone de tolérance de largeur  la valeur de l'intervalle de tolérance et pouvant se déplacer selon l'animation suivante.");
 const QString texteAngle = QStringLiteral("La valeur de l'inclinaison doit être un nombre de degrés, par exemple 45.");
 
-// Within the two decimals the worked examples give.
+// Within two decimals.
 void expectNear(const Ends &got, const Ends &want, double tol = 0.006)
 {
     EXPECT_NEAR(got.x1, want.x1, tol);
@@ -73,13 +74,18 @@ protected:
     }
 };
 
-// The parallel zone of the worked examples, through Form5's "Valider".
+// The parallel zone on a few datums, through Form5's "Valider".
 struct ParalleleCase
 {
     const char *name;
     Ends datum;
     Ends premiere, finAller, debutRetour, derniere;
 };
+
+void PrintTo(const ParalleleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Parallele : public OrientationTest, public ::testing::WithParamInterface<ParalleleCase>
 {
@@ -112,7 +118,7 @@ TEST_P(Parallele, SlidesOutThenBackAcrossAndStaysBeyond)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, Parallele,
+    Datums, Parallele,
     ::testing::Values(
         ParalleleCase{"horizontal", {3000, 4000, 6000, 4000},
                       {3000, 4000.1f, 6000, 4000.1f}, {3000, 7000.1f, 6000, 7000.1f},
@@ -130,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParalleleCase{"horizontal_swapped", {6000, 4000, 3000, 4000},
                       {6000, 4000.1f, 3000, 4000.1f}, {6000, 7000.1f, 3000, 7000.1f},
                       {6000, 6999.9f, 3000, 6999.9f}, {6000, 1000, 3000, 1000}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // What each specification makes of "Valider", on both datum dialogs.
 struct BrancheCase
@@ -145,8 +151,33 @@ struct BrancheCase
     bool form8Montre;
 };
 
+void PrintTo(const BrancheCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Branche : public OrientationTest, public ::testing::WithParamInterface<BrancheCase>
 {
+};
+
+// Counts the times Form6 comes on screen, however briefly.
+class MontresForm6 : public QObject
+{
+public:
+    explicit MontresForm6(Forms &forms) : m_forms(forms) { qApp->installEventFilter(this); }
+    ~MontresForm6() override { qApp->removeEventFilter(this); }
+    int fois = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && m_forms.exists(6) && o == m_forms.existing(6))
+            ++fois;
+        return false;
+    }
+
+private:
+    Forms &m_forms;
 };
 
 TEST_P(Branche, BuildsTheZoneOfTheSpecificationThenHidesTheDialog)
@@ -157,7 +188,9 @@ TEST_P(Branche, BuildsTheZoneOfTheSpecificationThenHidesTheDialog)
     // The dialog is on screen while everything its "Valider" started runs.
     bool dialogueTout = true;
     p().pump.every = [&](long) { dialogueTout = dialogueTout && forms().shown(c.dialogue) && !forms().shown(8); };
+    MontresForm6 montres(forms());
     valider(c.dialogue);
+    EXPECT_EQ(montres.fois, c.form6Montre ? 1 : 0);
 
     EXPECT_EQ(p().pump.count, c.pompes);
     EXPECT_TRUE(dialogueTout);
@@ -187,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrancheCase{"form5_coaxialite", 5, QStringLiteral("Coaxialité"), 0, 0, true, QStringLiteral("45"), false},
         BrancheCase{"form5_parallelisme_minuscule", 5, QStringLiteral("parallélisme"), 0, 0, true, QStringLiteral("45"), false},
         BrancheCase{"form9_parallelisme", 9, parallelisme, 90001, 1, false, QString(), true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(OrientationTest, Form9InACoaxialityBuildsNoOrientationZone)
 {
@@ -216,7 +249,7 @@ TEST_F(OrientationTest, AnInclinationShowsTheAngleAsAPerpendicularityLeftIt)
     EXPECT_EQ(forms().form6()->Text1->text(), QStringLiteral("45"));
 }
 
-// The inclined zone of the worked examples, through Form6's "Valider".
+// The inclined zone on a few datums, through Form6's "Valider".
 struct InclineCase
 {
     const char *name;
@@ -225,6 +258,11 @@ struct InclineCase
     size_t trames;
     std::vector<std::pair<size_t, Ends>> attendues;  // frame index, zone
 };
+
+void PrintTo(const InclineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Incline : public OrientationTest, public ::testing::WithParamInterface<InclineCase>
 {
@@ -255,7 +293,7 @@ TEST_P(Incline, SlidesTheFootToEnd1AndBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, Incline,
+    Datums, Incline,
     ::testing::Values(
         InclineCase{"horizontal_45", {1000, 3000, 5000, 3000}, QStringLiteral("45"), 80000,
                     {{0, {5000, 3000, 757.26f, -1242.54f}},
@@ -278,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         InclineCase{"comma_negative", {1000, 3000, 5000, 3000}, QStringLiteral("-45,0"), 80000,
                     {{0, {5000, 3000, 757.26f, 7242.54f}}}},
         InclineCase{"zero_length", {2000, 3000, 2000, 3000}, QStringLiteral("45"), 0, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(OrientationTest, TheFootIsSinglePrecisionAtTheFirstFrameOnlyAndTheInterceptAlways)
 {
@@ -338,8 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TexteCase{"inf", std::nullopt}, TexteCase{"nan", std::nullopt},
                       TexteCase{"0x10", std::nullopt}, TexteCase{"--5", std::nullopt},
                       TexteCase{"e5", std::nullopt}, TexteCase{".", std::nullopt}),
-    [](const auto &info) {
-        std::string n = "row" + std::to_string(info.index);
+    [](const auto &row) {
+        std::string n = "row" + std::to_string(row.index);
         return n;
     });
 
@@ -376,7 +414,7 @@ TEST_P(AngleRefuse, TellsThePupilAndBuildsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AngleRefuse, ::testing::Values("", "quarante-cinq", "1e308"),
-                         [](const auto &info) { return "row" + std::to_string(info.index); });
+                         [](const auto &row) { return "row" + std::to_string(row.index); });
 
 TEST_F(OrientationTest, Form6AsDesigned)
 {
@@ -518,6 +556,11 @@ struct FermeCase
     long pompes;
 };
 
+void PrintTo(const FermeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class FermeAnimation : public OrientationTest, public ::testing::WithParamInterface<FermeCase>
 {
 };
@@ -548,6 +591,6 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, FermeAnimation,
     ::testing::Values(FermeCase{"form5_parallelisme", 5, parallelisme, 90001},
                       FermeCase{"form9_perpendicularite", 9, perpendicularite, 2002}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

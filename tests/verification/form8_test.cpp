@@ -41,6 +41,11 @@ struct PasCase
     std::vector<Geste> gestes;
 };
 
+void PrintTo(const PasCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Pas : public ProgramTest, public ::testing::WithParamInterface<PasCase>
 {
 };
@@ -117,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Erased during an animation: the inclined step, at the 45 degrees of a new Form6.
         PasCase{"spec_vide_form6_absent", QString(), nullptr, horizontal, {5000, 3000, 0, 0},
                 {{'<', {5050, 3000, 807.26f, -1242.54f}, 0}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(ProgramTest, TheOffsetOutlivesForm8AndTheExercise)
 {
