@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
+#include "toolkit/PictureLoader.h"
 #include "toolkit/QtServices.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone_programme.svg")));
 
     fonts::installDefault();
+    picture::installLimits();
 
     QtMessageBox messages;
     QtEventPump pump;
