@@ -408,8 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return whole.left(whole.size() - main.size() / 2);
                     },
                     message},
-        PictureFile{"BmpCutAfterItsHeader", "header.bmp",
-                    [] { return encoded(QImage(64, 48, QImage::Format_RGB32), "bmp").left(54); }, message},
+        PictureFile{"BmpCutAfterItsFirstRows", "rows.bmp",
+                    [] { return encoded(QImage(64, 48, QImage::Format_RGB32), "bmp").left(54 + 1000); }, message},
         PictureFile{"BmpDeclaring8000x8000WithoutPixels", "empty.bmp",
                     [] { return bmpHeader(8000, 8000, 24, 0, 0, 0) + QByteArray(64, '\0'); }, message},
         PictureFile{"Rle8BmpWhole", "rle8.bmp", [] { return bmpRle(8); }, {40, 30}},
