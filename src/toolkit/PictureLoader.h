@@ -7,7 +7,8 @@ namespace picture {
 // Pictures whose decoded size passes this are refused rather than allocated.
 inline constexpr qint64 largestDecodedBytes = 256LL * 1024 * 1024;
 
-// Bounds what Qt's image readers may allocate; once, at start-up.
+// Sets that bound as the image readers' allocation limit, which load() also holds every picture
+// to; once, at start-up.
 void installLimits();
 
 // Reads a picture file at its natural size, upright as its orientation tag says.

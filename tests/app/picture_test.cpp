@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -200,6 +201,20 @@ QByteArray withExifThumbnail(const QByteArray &main)
     return main.left(2) + QByteArray("\xff\xe1", 2) + be16(int(payload.size()) + 2) + payload + main.mid(2);
 }
 
+QByteArray jpegWithThumbnailCutInItsScan()
+{
+    const QByteArray main = jpeg(300, 200);
+    const QByteArray whole = withExifThumbnail(main);
+    return whole.left(whole.size() - main.size() + scanStart(main) + 600);
+}
+QByteArray jpegWhoseOnlyEndMarkerIsInAComment()
+{
+    const QByteArray main = jpeg(64, 48);
+    const QByteArray note("scanned \xff\xd9 by the school", 24);
+    const QByteArray whole = main.left(2) + QByteArray("\xff\xfe", 2) + be16(int(note.size()) + 2) + note + main.mid(2);
+    return whole.left(whole.size() - main.size() / 2);
+}
+
 QByteArray bmpHeader(int width, int height, int bits, int compression, int colours, qsizetype pixelBytes)
 {
     const int offset = 14 + 40 + colours * 4;
@@ -387,27 +402,10 @@ INSTANTIATE_TEST_SUITE_P(
         PictureFile{"ArgbPngOnTransparentBlack", "clear.png", pngWithTransparentBlack, {40, 30}, {5, 5}},
         PictureFile{"JpegWith5000BytesAfterItsEnd", "trailer.jpg", [] { return jpeg(300, 200) + trailer(5000); }, {300, 200}},
         PictureFile{"JpegWith1MiBAfterItsEnd", "motion.jpg", [] { return jpeg(300, 200) + trailer(1 << 20); }, {300, 200}},
-        PictureFile{"JpegWithThumbnailCutInItsScan", "thumb.jpg",
-                    [] {
-                        const QByteArray main = jpeg(300, 200);
-                        const QByteArray whole = withExifThumbnail(main);
-                        return whole.left(whole.size() - main.size() + scanStart(main) + 600);
-                    },
-                    message},
+        PictureFile{"JpegWithThumbnailCutInItsScan", "thumb.jpg", jpegWithThumbnailCutInItsScan, message},
         PictureFile{"JpegCutWithEndMarkerAppended", "grey.jpg",
-                    [] {
-                        const QByteArray whole = jpeg(300, 200);
-                        return whole.left(whole.size() / 2) + QByteArray("\xff\xd9", 2);
-                    },
-                    message},
-        PictureFile{"JpegWhoseOnlyEndMarkerIsInAComment", "comment.jpg",
-                    [] {
-                        const QByteArray main = jpeg(64, 48);
-                        const QByteArray note("scanned \xff\xd9 by the school", 24);
-                        const QByteArray whole = main.left(2) + QByteArray("\xff\xfe", 2) + be16(int(note.size()) + 2) + note + main.mid(2);
-                        return whole.left(whole.size() - main.size() / 2);
-                    },
-                    message},
+                    [] { return jpeg(300, 200).left(8000) + QByteArray("\xff\xd9", 2); }, message},
+        PictureFile{"JpegWhoseOnlyEndMarkerIsInAComment", "comment.jpg", jpegWhoseOnlyEndMarkerIsInAComment, message},
         PictureFile{"BmpCutAfterItsFirstRows", "rows.bmp",
                     [] { return encoded(QImage(64, 48, QImage::Format_RGB32), "bmp").left(54 + 1000); }, message},
         PictureFile{"BmpDeclaring8000x8000WithoutPixels", "empty.bmp",
@@ -430,6 +428,31 @@ INSTANTIATE_TEST_SUITE_P(
         PictureFile{"A4ScanAt600Dpi", "scan.png", [] { return png(4960, 7016, QImage::Format_RGB32); }, {4960, 7016}},
         PictureFile{"NamedPipe", "pipe.png", nullptr, message}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PictureTest, CutJpegIsRefusedWithTheDecodersWarningsSwitchedOff)
+{
+    // The warnings of the decoder may be silenced (QT_LOGGING_RULES): the file's own structure
+    // still tells a cut file.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg.warning=false"));
+    const struct Restore
+    {
+        ~Restore() { QLoggingCategory::setFilterRules(QString()); }
+    } restore;
+    load(save("before.png", {100, 90}, "png"));
+    const struct
+    {
+        const char *name;
+        QByteArray data;
+    } cases[] = {{"half.jpg", jpeg(300, 200).left(8000)},
+                 {"thumb.jpg", jpegWithThumbnailCutInItsScan()},
+                 {"comment.jpg", jpegWhoseOnlyEndMarkerIsInAComment()}};
+    for (const auto &c : cases) {
+        p().messages.shown.clear();
+        load(bytes(c.name, c.data));
+        EXPECT_EQ(p().messages.lastText(), QStringLiteral("Impossible de lire l'image : ") + QString::fromLatin1(c.name));
+        EXPECT_EQ(f1().arriereplan->drawingSize(), QSize(100, 90)) << c.name;
+    }
+}
 
 TEST_F(PictureTest, PixelsAReaderNeverWritesShowColourZero)
 {
