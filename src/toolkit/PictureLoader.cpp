@@ -11,11 +11,13 @@
 
 namespace {
 
-// Checked on the declared size before decoding and on the decoded one after: a one-bit picture
-// passes the readers' allocation limit at an eighth of what the canvas makes of it.
+// Within the readers' allocation limit, the one bound of every picture. Checked at 32 bits a pixel
+// on the declared size and on the decoded one, as the canvas holds it: a one-bit picture passes
+// the readers' own check at an eighth of that.
 bool fits(QSize size, int bitsPerPixel = 32)
 {
-    return qint64(size.width()) * size.height() * bitsPerPixel / 8 <= picture::largestDecodedBytes;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return limit <= 0 || qint64(size.width()) * size.height() * bitsPerPixel / 8 <= limit;
 }
 
 // The JPEG decoder meets an end marker in the middle of its data, fills the rest with grey and
@@ -84,7 +86,8 @@ QImage picture::load(const QString &fileName)
     if (size.isValid() && !fits(size))
         return {};
     // Whatever a reader leaves unwritten shows as zero, not as memory freed by someone else:
-    // the readers write into a picture of the size and format they announce.
+    // the readers write into a picture of the size and format they announce (and then do not
+    // allocate it themselves, hence the limit checked here).
     QImage image;
     const QImage::Format decoded = reader.imageFormat();
     if (size.isValid() && decoded != QImage::Format_Invalid &&

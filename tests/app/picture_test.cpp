@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A page scanned at 600 dpi is above Qt's own limit of 128 MB.
         PictureFile{"A4ScanAt600Dpi", "scan.png", [] { return png(4960, 7016, QImage::Format_RGB32); }, {4960, 7016}},
         PictureFile{"NamedPipe", "pipe.png", nullptr, message}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(PictureTest, CutJpegIsRefusedWithTheDecodersWarningsSwitchedOff)
 {
