@@ -2,6 +2,7 @@
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
 #include "toolkit/Langue.h"
+#include "toolkit/PictureLoader.h"
 #include "toolkit/QtServices.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
 
     langue::installerFrancais(app);
     fonts::installDefault();
+    picture::installLimits();
 
     LoopNesting nesting;
     QtMessageBox messages(nesting);

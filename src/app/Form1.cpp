@@ -10,6 +10,7 @@
 #include "toolkit/ShapeLayer.h"
 #include "toolkit/SvgPicture.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WaitCursor.h"
 #include "verification/Form7.h"
 #include "verification/Form8.h"
 
@@ -244,13 +245,17 @@ void Form1::chargerImage()
     const std::optional<QString> fichier = m_context.files.openFileName();
     if (!fichier)
         return;
-    const QImage picture = picture::load(*fichier);
-    if (picture.isNull()) {
+    bool lue = false;
+    {
+        const WaitCursor attente;  // a large picture takes seconds to read and decode
+        QImage picture = picture::load(*fichier);
+        lue = !picture.isNull();
+        if (lue)
+            arriereplan->setPicture(std::move(picture));
+    }
+    if (!lue)
         m_context.messages.show(QStringLiteral("Impossible de lire l'image : ") + QFileInfo(*fichier).fileName(),
                                 QString(), MessageBox::Icon::Critical);
-        return;
-    }
-    arriereplan->setPicture(picture);
 }
 
 void Form1::reglerLargeurZone()

@@ -101,9 +101,31 @@ void Canvas::setLabelText(CanvasLabel *label, const QString &text)
     markDirty(label->rect);
 }
 
-void Canvas::setPicture(const QImage &picture)
+void Canvas::setPicture(QImage picture)
 {
-    m_picture = picture.convertToFormat(QImage::Format_RGB32);
+    // Transparent pixels show the window behind them, as through a picture control. Composed in
+    // the picture's own memory where its format allows, so that a large picture is held once.
+    if (picture.hasAlphaChannel()) {
+        const QColor paper = palette().color(QPalette::Window);
+        if (picture.colorCount() > 0) {
+            QList<QRgb> colours = picture.colorTable();
+            for (QRgb &c : colours) {
+                const int a = qAlpha(c);
+                const auto over = [a](int ink, int back) { return (ink * a + back * (255 - a) + 127) / 255; };
+                c = qRgb(over(qRed(c), paper.red()), over(qGreen(c), paper.green()), over(qBlue(c), paper.blue()));
+            }
+            picture.setColorTable(colours);
+        } else {
+            picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&picture);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+            painter.fillRect(picture.rect(), paper);
+            painter.end();
+            picture.reinterpretAsFormat(QImage::Format_RGB32);  // every pixel is opaque now
+        }
+    }
+    picture.convertTo(QImage::Format_RGB32);
+    m_picture = std::move(picture);
     m_picture.setDevicePixelRatio(1.0);
     markDirty(rect());
     updateCursor(mapFromGlobal(QCursor::pos()));

@@ -33,7 +33,8 @@ public:
     CanvasLabel *addLabel(CanvasLabel label);
     void setLabelText(CanvasLabel *label, const QString &text);
 
-    void setPicture(const QImage &picture);
+    // Takes the picture over: pass it by std::move to keep one copy of a large one.
+    void setPicture(QImage picture);
     bool hasPicture() const { return !m_picture.isNull(); }
     // The rectangle that takes presses: the picture's, or the design size without one.
     QSize drawingSize() const;

@@ -4,8 +4,16 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -60,7 +68,7 @@ TEST_F(PictureTest, CommonFormatsLoadAtNaturalSize)
     }
     // Qt reads GIF but cannot write it: a one-pixel file by hand.
     load(bytes("g.gif", QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
-                                   ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 35)));
+                                   ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02" "D\x01\x00;", 35)));
     EXPECT_EQ(f1().arriereplan->drawingSize(), QSize(1, 1));
     EXPECT_TRUE(p().messages.shown.empty());
 }
@@ -131,6 +139,343 @@ TEST_F(PictureTest, UnreadableFileIsToldAndTheOldPictureStays)
         EXPECT_EQ(p().messages.shown[0].icon, MessageBox::Icon::Critical);
         EXPECT_EQ(f1().arriereplan->drawingSize(), QSize(100, 90)) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Fixture files, made here byte by byte where Qt cannot write them or would not cut them.
+
+QByteArray le(quint32 v, int bytes)
+{
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i)
+        b.append(char((v >> (8 * i)) & 0xff));
+    return b;
+}
+QByteArray be16(int v)
+{
+    return QByteArray(1, char(v >> 8)) + char(v & 0xff);
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    return data;
+}
+
+// A photograph-like JPEG: noise keeps its scan data long.
+QByteArray jpeg(int width, int height)
+{
+    QImage noisy(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            noisy.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+    return encoded(noisy, "jpeg");
+}
+qsizetype scanStart(const QByteArray &jpeg)
+{
+    return jpeg.indexOf(QByteArray("\xff\xda", 2));
+}
+// Bytes after the end marker, as a phone's motion clip or a camera's trailer; never 0xff.
+QByteArray trailer(qsizetype size)
+{
+    QByteArray t("\0\0\0\x18" "ftypmp42", 12);
+    while (t.size() < size)
+        t.append(char(t.size() % 251));
+    return t.left(size);
+}
+// An EXIF block right after the start marker, holding a whole thumbnail JPEG.
+QByteArray withExifThumbnail(const QByteArray &main)
+{
+    const QByteArray thumbnail = jpeg(32, 24);
+    QByteArray tiff("II*\0", 4);
+    tiff += le(8, 4) + le(0, 2) + le(14, 4);  // IFD0, empty, then IFD1
+    tiff += le(2, 2) + le(0x0201, 2) + le(4, 2) + le(1, 4) + le(44, 4);
+    tiff += le(0x0202, 2) + le(4, 2) + le(1, 4) + le(quint32(thumbnail.size()), 4) + le(0, 4);
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff + thumbnail;
+    return main.left(2) + QByteArray("\xff\xe1", 2) + be16(int(payload.size()) + 2) + payload + main.mid(2);
+}
+
+QByteArray jpegWithThumbnailCutInItsScan()
+{
+    const QByteArray main = jpeg(300, 200);
+    const QByteArray whole = withExifThumbnail(main);
+    return whole.left(whole.size() - main.size() + scanStart(main) + 600);
+}
+QByteArray jpegWhoseOnlyEndMarkerIsInAComment()
+{
+    const QByteArray main = jpeg(64, 48);
+    const QByteArray note("scanned \xff\xd9 by the school", 24);
+    const QByteArray whole = main.left(2) + QByteArray("\xff\xfe", 2) + be16(int(note.size()) + 2) + note + main.mid(2);
+    return whole.left(whole.size() - main.size() / 2);
+}
+
+QByteArray bmpHeader(int width, int height, int bits, int compression, int colours, qsizetype pixelBytes)
+{
+    const int offset = 14 + 40 + colours * 4;
+    QByteArray b("BM", 2);
+    b += le(quint32(offset + pixelBytes), 4) + le(0, 4) + le(offset, 4);
+    b += le(40, 4) + le(width, 4) + le(height, 4) + le(1, 2) + le(bits, 2) + le(compression, 4);
+    b += le(quint32(pixelBytes), 4) + le(2835, 4) + le(2835, 4) + le(colours, 4) + le(0, 4);
+    for (int i = 0; i < colours; ++i)
+        b += le(qRgb(i, 255 - i, i * 3 % 256), 4);  // every entry a different colour
+    return b;
+}
+// Each row: a run, a literal stretch that needs padding, a run, end of row; then end of bitmap.
+// With stopAfterFirstRow the end of bitmap comes after the bottom row: the rest is never written.
+QByteArray bmpRle(int bits, bool stopAfterFirstRow = false)
+{
+    const int width = 40, height = 30, literal = 5;
+    QByteArray data;
+    for (int y = 0; y < height; ++y) {
+        const char value = char(bits == 8 ? 1 + y : (1 + y % 15) * 17);
+        data += char(20) + QByteArray(1, value);
+        data += QByteArray(1, '\0') + char(literal);
+        const int literalBytes = bits == 8 ? literal : (literal + 1) / 2;
+        data += QByteArray(literalBytes, char(bits == 8 ? 3 : 0x34)) + QByteArray(literalBytes & 1, '\0');
+        data += char(width - 20 - literal) + QByteArray(1, value);
+        data += QByteArray("\0\0", 2);
+        if (stopAfterFirstRow)
+            break;
+    }
+    data += QByteArray("\0\1", 2);
+    return bmpHeader(width, height, bits, bits == 8 ? 1 : 2, 1 << bits, data.size()) + data;
+}
+
+// A GIF of one image, its codes kept at one width by a clear code before the table would grow.
+QByteArray gif(int width, int height, bool transparent)
+{
+    QByteArray g("GIF89a");
+    g += le(width, 2) + le(height, 2) + char(0x80) + char(0) + char(0);  // two global colours
+    g += QByteArray("\0\0\0\0\0\xff", 6);                                // black, blue
+    if (transparent)
+        g += QByteArray("\x21\xf9\x04\x01\0\0\0\0", 8);  // colour 0 is transparent
+    g += char(',') + le(0, 2) + le(0, 2) + le(width, 2) + le(height, 2) + char(0);
+    const int codeSize = 2, clear = 1 << codeSize;
+    g += char(codeSize);
+    QByteArray codes;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        for (count += codeSize + 1; count >= 8; count -= 8, bits >>= 8)
+            codes += char(bits & 0xff);
+    };
+    int sinceClear = clear - 2;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (sinceClear == clear - 2) {
+                put(clear);
+                sinceClear = 0;
+            }
+            put(x >= width / 2 ? 1 : 0);  // left half colour 0, right half colour 1
+            ++sinceClear;
+        }
+    put(clear + 1);
+    if (count > 0)
+        codes += char(bits & 0xff);
+    for (qsizetype i = 0; i < codes.size(); i += 255)
+        g += char(qMin<qsizetype>(255, codes.size() - i)) + codes.mid(i, 255);
+    return g + char(0) + char(';');
+}
+
+QByteArray pngWithTransparentBlack()
+{
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(qRgba(0, 0, 0, 0));
+    for (int y = 0; y < 30; ++y)
+        image.setPixel(30, y, qRgba(0, 0, 255, 255));
+    return encoded(image, "png");
+}
+
+QByteArray xbm(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(1);
+    return encoded(image, "xbm");
+}
+
+QByteArray png(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    image.fill(0);
+    return encoded(image, "png");
+}
+
+// What must follow loading one file: the drawing at its size, or the message (empty size).
+struct PictureFile
+{
+    const char *name;
+    const char *file;
+    QByteArray (*bytes)();  // nullptr: a named pipe
+    QSize loaded;
+    QPoint paper{-1, -1};   // a transparent pixel, which shows the window through it
+    friend void PrintTo(const PictureFile &c, std::ostream *os) { *os << c.name; }
+};
+
+class PictureFileTest : public PictureTest, public ::testing::WithParamInterface<PictureFile>
+{
+};
+
+// Opens the writing end of a pipe whenever a reader holds it open, so that a reader blocked in
+// open() is let go instead of hanging the test; tells whether that ever happened.
+class PipeWatch
+{
+public:
+    explicit PipeWatch(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    m_opened = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~PipeWatch() { stop(); }
+    bool readerOpenedIt()
+    {
+        stop();
+        return m_opened;
+    }
+
+private:
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    QByteArray m_path;
+    std::atomic<bool> m_stop = false, m_opened = false;
+    std::thread m_thread;
+};
+
+TEST_P(PictureFileTest, IsShownWholeOrRefused)
+{
+    const PictureFile &c = GetParam();
+    load(save("before.png", {100, 90}, "png"));
+    const QString file = path(c.file);
+    std::unique_ptr<PipeWatch> watch;
+    if (c.bytes) {
+        bytes(c.file, c.bytes());
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        watch = std::make_unique<PipeWatch>(file);
+    }
+
+    load(file);
+
+    if (watch) {
+        EXPECT_FALSE(watch->readerOpenedIt()) << "a pipe is refused without being opened";
+    }
+    if (c.loaded.isEmpty()) {
+        ASSERT_EQ(p().messages.shown.size(), 1u);
+        EXPECT_EQ(p().messages.shown[0].text, QStringLiteral("Impossible de lire l'image : ") + QString::fromLatin1(c.file));
+        EXPECT_EQ(p().messages.shown[0].title, QStringLiteral("quevrin"));
+        EXPECT_EQ(p().messages.shown[0].icon, MessageBox::Icon::Critical);
+        EXPECT_EQ(f1().arriereplan->drawingSize(), QSize(100, 90)) << "the picture before stays";
+    } else {
+        EXPECT_TRUE(p().messages.shown.empty()) << p().messages.lastText().toStdString();
+        EXPECT_EQ(f1().arriereplan->drawingSize(), c.loaded);
+    }
+    if (c.paper.x() >= 0) {
+        const QRgb window = f1().arriereplan->palette().color(QPalette::Window).rgb();
+        EXPECT_EQ(f1().arriereplan->image().pixel(c.paper), window);
+    }
+}
+
+const QSize message;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PictureFileTest,
+    ::testing::Values(
+        PictureFile{"TransparentGif", "clear.gif", [] { return gif(40, 30, true); }, {40, 30}, {5, 5}},
+        PictureFile{"ArgbPngOnTransparentBlack", "clear.png", pngWithTransparentBlack, {40, 30}, {5, 5}},
+        PictureFile{"JpegWith5000BytesAfterItsEnd", "trailer.jpg", [] { return jpeg(300, 200) + trailer(5000); }, {300, 200}},
+        PictureFile{"JpegWith1MiBAfterItsEnd", "motion.jpg", [] { return jpeg(300, 200) + trailer(1 << 20); }, {300, 200}},
+        PictureFile{"JpegWithThumbnailCutInItsScan", "thumb.jpg", jpegWithThumbnailCutInItsScan, message},
+        PictureFile{"JpegCutWithEndMarkerAppended", "grey.jpg",
+                    [] { return jpeg(300, 200).left(8000) + QByteArray("\xff\xd9", 2); }, message},
+        PictureFile{"JpegWhoseOnlyEndMarkerIsInAComment", "comment.jpg", jpegWhoseOnlyEndMarkerIsInAComment, message},
+        PictureFile{"BmpCutAfterItsFirstRows", "rows.bmp",
+                    [] { return encoded(QImage(64, 48, QImage::Format_RGB32), "bmp").left(54 + 1000); }, message},
+        PictureFile{"BmpDeclaring8000x8000WithoutPixels", "empty.bmp",
+                    [] { return bmpHeader(8000, 8000, 24, 0, 0, 0) + QByteArray(64, '\0'); }, message},
+        PictureFile{"Rle8BmpWhole", "rle8.bmp", [] { return bmpRle(8); }, {40, 30}},
+        PictureFile{"Rle4BmpWhole", "rle4.bmp", [] { return bmpRle(4); }, {40, 30}},
+        PictureFile{"Rle8BmpCut", "cut.bmp",
+                    [] {
+                        const QByteArray whole = bmpRle(8);
+                        const qsizetype header = 14 + 40 + 256 * 4;
+                        return whole.left(header + (whole.size() - header) / 10);
+                    },
+                    message},
+        PictureFile{"GifCutInHalf", "half.gif", [] { return gif(64, 48, false).chopped(gif(64, 48, false).size() / 2); }, message},
+        PictureFile{"GifLackingOnlyItsTrailer", "notrailer.gif", [] { return gif(64, 48, false).chopped(1); }, {64, 48}},
+        PictureFile{"XbmCutShort", "short.xbm", [] { const QByteArray x = xbm(64, 48); return x.left(x.size() / 2); }, message},
+        // One bit a pixel passes the readers' allocation limit at 50 MB, and 1.6 GB once shown.
+        PictureFile{"OneBitPng20000x20000", "huge.png", [] { return png(20000, 20000, QImage::Format_Mono); }, message},
+        // A page scanned at 600 dpi is above Qt's own limit of 128 MB.
+        PictureFile{"A4ScanAt600Dpi", "scan.png", [] { return png(4960, 7016, QImage::Format_RGB32); }, {4960, 7016}},
+        PictureFile{"NamedPipe", "pipe.png", nullptr, message}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(PictureTest, CutJpegIsRefusedWithTheDecodersWarningsSwitchedOff)
+{
+    // The warnings of the decoder may be silenced (QT_LOGGING_RULES): the file's own structure
+    // still tells a cut file.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg.warning=false"));
+    const struct Restore
+    {
+        ~Restore() { QLoggingCategory::setFilterRules(QString()); }
+    } restore;
+    load(save("before.png", {100, 90}, "png"));
+    const struct
+    {
+        const char *name;
+        QByteArray data;
+    } cases[] = {{"half.jpg", jpeg(300, 200).left(8000)},
+                 {"thumb.jpg", jpegWithThumbnailCutInItsScan()},
+                 {"comment.jpg", jpegWhoseOnlyEndMarkerIsInAComment()}};
+    for (const auto &c : cases) {
+        p().messages.shown.clear();
+        load(bytes(c.name, c.data));
+        EXPECT_EQ(p().messages.lastText(), QStringLiteral("Impossible de lire l'image : ") + QString::fromLatin1(c.name));
+        EXPECT_EQ(f1().arriereplan->drawingSize(), QSize(100, 90)) << c.name;
+    }
+}
+
+TEST_F(PictureTest, PixelsAReaderNeverWritesShowColourZero)
+{
+    // A whole RLE bitmap may end early: the rows it skips take the palette's first colour.
+    load(bytes("early.bmp", bmpRle(8, true)));
+    ASSERT_EQ(f1().arriereplan->drawingSize(), QSize(40, 30));
+    const QImage shown = f1().arriereplan->image();
+    EXPECT_EQ(shown.pixel(5, 29), qRgb(1, 254, 3)) << "the bottom row, from the file";
+    for (int y = 0; y < 29; y += 7)
+        EXPECT_EQ(shown.pixel(5, y), qRgb(0, 255, 0)) << y;
+}
+
+TEST_F(PictureTest, WaitCursorIsBackAfterAGoodAndABadFile)
+{
+    load(save("good.png", {100, 90}, "png"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    bool waitWhileTold = true;
+    p().messages.whileOpen = [&](const ScriptedMessages::Shown &) { waitWhileTold = QGuiApplication::overrideCursor(); };
+    load(bytes("bad.jpg", jpeg(300, 200).left(1000)));
+    ASSERT_EQ(p().messages.shown.size(), 1u);
+    EXPECT_FALSE(waitWhileTold) << "the pupil reads the message with the ordinary cursor";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

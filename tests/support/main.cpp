@@ -1,4 +1,5 @@
 #include "toolkit/FormWindow.h"
+#include "toolkit/PictureLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quevrin"));
     fonts::installDefault();
+    picture::installLimits();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
