@@ -23,7 +23,10 @@ namespace {
 class PrintedMessages : public MessageBox
 {
 public:
-    void show(const QString &text, const QString &, Icon) override
+    using MessageBox::MessageBox;
+
+protected:
+    void showModal(const QString &text, const QString &, Icon) override
     {
         std::printf("message: %s\n", qPrintable(text));
     }
@@ -32,8 +35,10 @@ public:
 class ChosenFile : public FileDialog
 {
 public:
-    explicit ChosenFile(QString file) : m_file(std::move(file)) {}
-    std::optional<QString> openFileName() override { return m_file; }
+    ChosenFile(LoopNesting &nesting, QString file) : FileDialog(nesting), m_file(std::move(file)) {}
+
+protected:
+    std::optional<QString> chooseFile() override { return m_file; }
 
 private:
     QString m_file;
@@ -42,7 +47,10 @@ private:
 class NoPump : public EventPump
 {
 public:
-    void pump() override {}
+    using EventPump::EventPump;
+
+protected:
+    void pumpEvents() override {}
 };
 
 // The process's peak resident set so far, in MiB, from the kernel's own count.
@@ -95,9 +103,10 @@ int main(int argc, char *argv[])
     picture::installLimits();
     fonts::installDefault();
 
-    PrintedMessages messages;
-    NoPump pump;
-    ChosenFile files(args[1]);
+    LoopNesting nesting;
+    PrintedMessages messages(nesting);
+    NoPump pump(nesting);
+    ChosenFile files(nesting, args[1]);
     Context context(messages, pump, files, [] {});
     Form1 &form1 = *context.forms.form1();
     form1.show();

@@ -8,9 +8,9 @@
 struct Context
 {
     Context(MessageBox &messageBox, EventPump &eventPump, FileDialog &fileDialog,
-            std::function<void()> endProgram)
+            std::function<void()> onEnd)
         : messages(messageBox), pump(eventPump), files(fileDialog),
-          endProgram(std::move(endProgram)), forms(*this, eventPump.nesting())
+          endProgram(std::move(onEnd)), forms(*this, eventPump.nesting())
     {
         Q_ASSERT(&messageBox.nesting() == &eventPump.nesting() && &fileDialog.nesting() == &eventPump.nesting());
     }

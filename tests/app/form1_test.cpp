@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"Perpendicularite", &Form1::choisirPerpendicularite, false, false, true, false,
                    QStringLiteral("Perpendicularité"), {}},
         ButtonCase{"Coaxialite", &Form1::choisirCoaxialite, false, false, false, true, QStringLiteral("Coaxialité"), {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(ProgramTest, ButtonsAreWiredToTheirHandlers)
 {

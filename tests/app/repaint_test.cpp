@@ -96,6 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
         RepaintCase{"diameter_plus", [](Program &p) { form7(p).Command7->click(); }},
         RepaintCase{"effacer", [](Program &p) { p.form1().efface->trigger(); }},
         RepaintCase{"zone_width", [](Program &p) { p.form1().VScroll1->setValue(60); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"line7_shown_without_coaxiality", true, false, false, 0, false, 0, true, 1, {5}},
         OrderCase{"counters_at_their_bounds", false, false, true, 5, true, 3, true, 2, {}},
         OrderCase{"counters_just_below", false, false, true, 4, true, 2, true, 1, {3, 4, 5}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(DispatcherTest, EachTestSeesWhatTheStepsBeforeItDid)
 {

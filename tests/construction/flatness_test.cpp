@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Pressed in the opposite order: the same angle, and end 1 is P2 of before.
                       FaceCase{"worked_example_reversed", {6000, 1800}, {1200, 3000}, {0.2425356, 0.9701425}},
                       FaceCase{"vertical", {3000, 4000}, {3000, 1000}, {-1, 0}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // "Planéité" and two presses inside the pump run a whole construction there; the interrupted
 // sweep then resumes about the new face with its own angle.

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         PremierClic{"A4_cylindre_simple", Orientation, false, true, cylindreSimple, 9, QStringLiteral("111000")},
         PremierClic{"A5_plan_commun", Orientation, true, false, planCommun, 5, QStringLiteral("000111")},
         PremierClic{"A6_cylindre_commun", Orientation, true, true, cylindreCommun, 9, QStringLiteral("000111")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // The later clicks: the end chosen in the dialog moves, the datum shows.
 struct ClicSuivant
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClicSuivant{"B4_plan_commun", Orientation, true, false, false, 5, QStringLiteral("000111")},
         ClicSuivant{"B5_cylindre_simple", Orientation, false, true, false, 9, QStringLiteral("111000")},
         ClicSuivant{"B6_cylindre_commun", Orientation, true, true, true, 9, QStringLiteral("000111")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // What the pupil changes between the first click and the second, read afresh by the second.
 struct EntreDeuxClics
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntreDeuxClics{"form2_ferme", true, true,
                        [](Forms &f) { f.form2()->close(); },
                        5, true, LineShape::CopyPen, 20, QStringLiteral("111111")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // A click before the wizard's "Valider": the shape dialogs are created hidden, reading "Un plan".
 struct SansForme
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AvantValider,
     ::testing::Values(SansForme{"simple", false, planSimple, QStringLiteral("111000")},
                       SansForme{"commune", true, planCommun, QStringLiteral("000111")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(PlacementTest, ADatumCylinderStartsTwentyPixelsWideWhateverTheBarShows)
 {
@@ -436,6 +436,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cotes, Axe,
     ::testing::Values(AxeSpecifie{"cote_1_form11_jamais_ouvert", false, {7000.5f, 3000.5f, 6240, 2040}},
                       AxeSpecifie{"cote_2", true, {2520, 2040, 7000.5f, 3000.5f}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"form11_1", [](Forms &f) { return f.form11()->Image1; }, 4320, 240, etroite},
         ImageCase{"form11_2", [](Forms &f) { return f.form11()->Image2; }, 6000, 240, etroite},
         ImageCase{"form11_3", [](Forms &f) { return f.form11()->Image3; }, 5040, 1560, etroite}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // What lies on top where pictures and captions overlap (a point in pixels of the client area).
 struct DessusCase
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Forms &f) { return f.form11()->Label3; }, [](Forms &f) { return f.form11()->Image1; }},
         DessusCase{"form11_image2_sur_image1", 11, {404, 30},
                    [](Forms &f) { return f.form11()->Image2; }, [](Forms &f) { return f.form11()->Image1; }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // The diameter bar sets the datum's width at each of its changes, whatever the datum shows.
 struct DiametreCase
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiametreCase{"minimum", [](QScrollBar *b) { b->setValue(-5); }, 2},
         DiametreCase{"maximum", [](QScrollBar *b) { b->setValue(1000); }, 300},
         DiametreCase{"meme_valeur", [](QScrollBar *b) { b->setValue(20); }, 2}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(ProgramTest, TheToleranceCylinderBarIsNotTheDatumsOne)
 {
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                        f.form11()->HScroll1->setValue(80);
                    },
                    [](Forms &f) { return f.form11()->Option1->isChecked() && f.form11()->HScroll1->value() == 25; }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // What the construction asks of the placement dialogs, in their own words.
 struct MotsCase
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MotsCase{"form5", [](Forms &f) -> DialoguePlacement * { return f.form5(); }},
                       MotsCase{"form9", [](Forms &f) -> DialoguePlacement * { return f.form9(); }},
                       MotsCase{"form11", [](Forms &f) -> DialoguePlacement * { return f.form11(); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 class Jeux : public ProgramTest, public ::testing::WithParamInterface<int>
 {
@@ -275,6 +275,6 @@ TEST_P(Jeux, OneSetShownTheOtherHidden)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, Jeux, ::testing::Values(5, 9),
-                         [](const auto &info) { return "form" + std::to_string(info.param); });
+                         [](const auto &row) { return "form" + std::to_string(row.param); });
 
 } // namespace

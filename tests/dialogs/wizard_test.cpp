@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"vide_simple", QString(), false, {}, 3},
         TypeCase{"coaxialite_finie_commune", QStringLiteral("Coaxialité "), true, {}, 4},
         TypeCase{"coaxialite_minuscule", QStringLiteral("coaxialité"), false, {}, 3}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // The twin "Valider" of Form3 and Form4: the instruction while the dialog stays up, then it hides.
 struct FormeCase
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormeCase{"form3_cylindre", 3, true, cylindre},
                       FormeCase{"form4_plans", 4, false, plans},
                       FormeCase{"form4_cylindres", 4, true, cylindres}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // Hiding keeps the choice for the next exercise; the close box brings back the first option.
 TEST_F(ProgramTest, TheNextExerciseShowsTheLastChoice)
@@ -181,6 +181,6 @@ TEST_P(Fermer, TheCloseBoxRunsNoHandlerAndForgetsTheChoice)
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, Fermer,
                          ::testing::Values(FermerCase{"form2", 2}, FermerCase{"form3", 3}, FermerCase{"form4", 4}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

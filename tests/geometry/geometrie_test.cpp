@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PenteCase{"vertical_down", 300, 100, 300, 900, penteVerticale},
                       PenteCase{"vertical_up", 300, 900, 300, 100, penteVerticale},
                       PenteCase{"same_point", 300, 300, 300, 300, penteVerticale}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 struct OpposeeCase
 {
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpposeeCase{"vertical_axis_on_the_right", 300, 300, 300, 900, 450, 600, 600, 300, 600, 900},
         OpposeeCase{"vertical_upwards_axis_on_the_left", 300, 900, 300, 300, 200, 600, 100, 900, 100, 300},
         OpposeeCase{"same_point_twice", 300, 300, 300, 300, 450, 300, 600, 300, 600, 300}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // The datum's slope keeps its precision: single, or the vertical one in double.
 struct PenteRefCase
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PenteRefCase{"zero_length", 2000, 3000, 2000, 3000, true, 0, Axe::Y},
                       // The run rounds to zero in single precision.
                       PenteRefCase{"run_below_a_float_step", 16777216.0f, 0, 16777217.0f, 5, true, 0, Axe::Y}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(Normale, PointsTowardsLargerYExceptForAVerticalDatum)
 {
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         InclineCase{"vertical_90", 3000, 1000, 3000, 4000, Axe::Y, 2500, 90, 3000, 2500, 9000, 2499.722},
         InclineCase{"sloping_foot_on_line", 1000, 4000, 5000, 1000, Axe::X, 3000, 0, 3000, 2500, -1800, 6100},
         InclineCase{"steep_foot_on_line", 0, 0, 1000, 3000, Axe::Y, 1500, 0, 500, 1500, -1397.37, -4192.1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(SegmentIncline, TheFootsOtherCoordinateKeepsThePrecisionOfU)
 {

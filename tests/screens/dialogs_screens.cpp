@@ -71,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
         EcranCase{"form11", [](Forms &f) -> FormWindow * { return f.form11(); }, 7590, 3090},
         EcranCase{"form6", [](Forms &f) -> FormWindow * { return f.form6(); }, 2880, 1830},
         EcranCase{"form8", [](Forms &f) -> FormWindow * { return f.form8(); }, 4680, 1650}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

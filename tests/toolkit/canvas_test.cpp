@@ -145,8 +145,9 @@ TEST_P(FarEnds, DrawWhatLiesOnTheDrawingAlongTheLine)
     const FarCase &c = GetParam();
     LineShape band(c.x1, c.y1, c.x2, c.y2, true, 3, LineShape::MaskNotPen, LineShape::Solid, Qt::red);
     canvas->addLine(&band);
-    if (c.on.x() >= 0)
+    if (c.on.x() >= 0) {
         EXPECT_EQ(pixel(c.on.x(), c.on.y()), turquoise);
+    }
     EXPECT_EQ(pixel(c.off.x(), c.off.y()), white);
 }
 
@@ -159,6 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
         FarCase{"infinite_end", 0, 150, std::numeric_limits<float>::infinity(), 150, {20, 10}, {20, 25}},
         FarCase{"nan_end", 0, 150, std::numeric_limits<float>::quiet_NaN(), 150, {-1, -1}, {20, 25}},
         FarCase{"wholly_off_the_drawing", 3e9f, 3e9f, 4e9f, 3e9f, {-1, -1}, {20, 10}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

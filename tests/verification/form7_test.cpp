@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"turn_plus", &Form7::Command4, {5, -5, -5, 5}, "X1 X2 Y1 Y2 ", false},
                       ButtonCase{"diameter_minus", &Form7::Command8, {-10, -10, -10, -10}, "Y1 X1 Y2 X2 ", true},
                       ButtonCase{"diameter_plus", &Form7::Command7, {10, 10, 10, 10}, "Y1 X1 Y2 X2 ", true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 // Opposite buttons of a row undo each other on whole-twip ends, hidden lines included.
 TEST_F(ProgramTest, OppositeButtonsRestoreTheEnds)
