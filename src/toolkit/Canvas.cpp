@@ -64,7 +64,10 @@ Canvas::Canvas(QWidget *parent, QSize designDrawingSize)
     setMouseTracking(true);  // the cross-hair shows over the drawing only
     // Changes made outside an animation reach the screen when the event loop goes idle.
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { presentPending(); });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!m_held)
+                presentPending();
+        });
 }
 
 void Canvas::addLine(LineShape *line)

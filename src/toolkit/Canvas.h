@@ -45,6 +45,10 @@ public:
     bool presentPending();
     // Whether presentPending would show something, without composing it.
     bool changePending() const;
+    // While held, the canvas presents nothing when the event loop goes idle: the pump that holds
+    // it presents on its own schedule.
+    void setHeld(bool held) { m_held = held; }
+    bool held() const { return m_held; }
     // Frames presented so far (each one a changed picture).
     long framesPresented() const { return m_frames; }
     // The composed picture as it stands now, pending changes included, at the screen's resolution.
@@ -98,5 +102,6 @@ private:
     quint64 m_touched = 0;  // one bit per item whose line was written since the last frame
     static constexpr int maxItems = 64;
     long m_frames = 0;
+    bool m_held = false;
     PressHandler m_onPress;
 };

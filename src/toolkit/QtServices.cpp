@@ -63,9 +63,25 @@ void QtEventPump::pumpEvents()
         m_presentedNs = presenting;
 }
 
-// Sleeps in whole milliseconds while the wait is long, and dispatches events all along.
+// Sleeps in whole milliseconds while the wait is long, and dispatches events all along; the
+// drawing waits for this pump to present it.
 void QtEventPump::dispatchUntil(qint64 dueNs)
 {
+    struct Hold
+    {
+        Canvas *canvas;
+        bool was;
+        explicit Hold(Canvas *c) : canvas(c), was(c && c->held())
+        {
+            if (canvas)
+                canvas->setHeld(true);
+        }
+        ~Hold()
+        {
+            if (canvas)
+                canvas->setHeld(was);
+        }
+    } hold(m_canvas);
     for (qint64 left = dueNs - m_clock.nsecsElapsed(); left > 0; left = dueNs - m_clock.nsecsElapsed()) {
         if (left < 2000000) {
             QCoreApplication::processEvents();
