@@ -41,6 +41,8 @@ void montrer(DialogueReference *d, const QString &jeu)
 // Records each time a placement dialog comes on screen, with what the press had done by then.
 class Journal : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit Journal(Program &p) : m_p(p) { qApp->installEventFilter(this); }
     ~Journal() override { qApp->removeEventFilter(this); }
@@ -439,3 +441,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
+
+#include "placement_test.moc"

@@ -163,6 +163,8 @@ class Branche : public OrientationTest, public ::testing::WithParamInterface<Bra
 // Counts the times Form6 comes on screen, however briefly.
 class MontresForm6 : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit MontresForm6(Forms &forms) : m_forms(forms) { qApp->installEventFilter(this); }
     ~MontresForm6() override { qApp->removeEventFilter(this); }
@@ -594,3 +596,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
+
+#include "orientation_test.moc"

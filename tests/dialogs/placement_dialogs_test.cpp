@@ -86,7 +86,7 @@ TEST_P(Dessus, CaptionsAboveThePicturesAndTheCommonSetAboveTheSimpleOne)
     const DessusCase &c = GetParam();
     QWidget *dessus = c.dessus(forms());
     QWidget *fenetre = dessus->window();
-    static_cast<FormWindow *>(fenetre)->showForm();
+    qobject_cast<FormWindow *>(fenetre)->showForm();
     EXPECT_EQ(fenetre->childAt(c.point), dessus);
     dessus->hide();
     EXPECT_EQ(fenetre->childAt(c.point), c.sousLui(forms()));

@@ -162,7 +162,7 @@ TEST_P(Fermer, TheCloseBoxRunsNoHandlerAndForgetsTheChoice)
         return forms().form4()->Option1;
     };
     f1().setSpecCourante(QStringLiteral("Coaxialité"));
-    auto *w = static_cast<FormWindow *>(option2()->window());
+    auto *w = qobject_cast<FormWindow *>(option2()->window());
     w->showForm();
     option2()->setChecked(true);
     w->close();
