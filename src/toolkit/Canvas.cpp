@@ -73,7 +73,6 @@ Canvas::Canvas(QWidget *parent, QSize designDrawingSize)
 void Canvas::addLine(LineShape *line)
 {
     // Each item has its bit in the change mask.
-    Q_ASSERT(m_items.size() < maxItems);
     if (m_items.size() >= maxItems)
         qFatal("Canvas: more items than the change mask holds");
     line->setObserver(this, int(m_items.size()));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <limits>
 
 namespace {
@@ -124,6 +125,19 @@ TEST_F(CanvasTest, HiddenLineDrawsNothingAndKeepsItsEnds)
     EXPECT_EQ(line.X1(), 30.0f);
     line.setVisible(true);
     EXPECT_EQ(pixel(10, 20), turquoise);
+}
+
+// Each line has its bit in a 64-bit change mask: one more would go unseen, so it is refused.
+TEST(CanvasDeathTest, MoreItemsThanTheChangeMaskHoldsAreRefused)
+{
+    EXPECT_DEATH(
+        {
+            Canvas canvas(nullptr, QSize(10, 10));
+            std::deque<LineShape> lines(65);
+            for (LineShape &line : lines)
+                canvas.addLine(&line);
+        },
+        "more items than the change mask holds");
 }
 
 // Zones computed with a near-vertical slope can put an end anywhere, even past the range of
