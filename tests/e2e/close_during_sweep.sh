@@ -6,7 +6,5 @@ flatness_face 80 150 420 120
 
 sleep 0.5  # well inside the sweep, which lasts seconds
 kill -0 "$pid" || fail "the program ended before the close"
-"$XDELETE" "$main"
-wait_exit "$pid"
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+end_program
 echo "closed during the sweep: the program ended at once"

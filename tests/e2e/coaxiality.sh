@@ -1,90 +1,54 @@
-# A coaxiality as a pupil does it, with the real dialogs and message boxes: a picture of a
-# shaft, "Coaxialité", the wizard, the datum cylinder placed by presses, its "Valider", the
-# toleranced cylinder placed by presses, its "Valider"; the zone then lies turquoise on the
-# datum's line over the paper, the strokes black under it, and the datum cylinder is gone.
+# A coaxiality as a pupil does it, with the real dialogs and message boxes: the drawing of a
+# stepped shaft, "Coaxialité", the wizard's simple datum, the datum cylinder placed by presses on
+# the large diameter and its "Valider", the toleranced cylinder placed by presses on the small
+# diameter, a little below the axis, and its "Valider". The zone then lies turquoise on the
+# datum's line (not on the toleranced axis) over the paper, the shoulder and the shaft's end
+# black under it; the datum cylinder is gone, Form11 hidden, and no tool window opens.
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# White; the outlines of a shaft (rows 100 and 180) and a shoulder crossing it at x 400.
-convert -size 560x300 xc:white -fill black \
-  -draw "rectangle 40,100 520,101" -draw "rectangle 40,180 520,181" \
-  -draw "rectangle 400,100 401,181" "$work/arbre.png"
-
-pixel() {
-  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
-}
-
-# Presses a point of a dialog's client area given in the program's pixels.
-click_in() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  geometry "$1"
-  xdotool mousemove $((X + $2 * SCALE)) $((Y + $3 * SCALE)) click 1
-}
-
-# OK on the instruction titled $1.
-ok_on() {
-  local box
-  box=$(wait_window "$1")
-  key_in "$box" Return
-  wait_gone "$1"
-}
-
-press() {
-  xdotool mousemove $(at "$1" "$2") click 1
-  sleep 0.3
-}
-
+draw_part "$work/arbre.png" arbre
 start_program
-
-xdotool mousemove $((wx + 105 * SCALE)) $((wy + menu / 2)) click 1
-open=$(wait_window '^(Open|Ouvrir)$')
-xdotool windowfocus "$open"
-sleep 0.2
-xdotool type --delay 10 "$work/arbre.png"
-xdotool key Return
-wait_gone '^(Open|Ouvrir)$'
+load_picture "$work/arbre.png" 150 90
 
 # "Coaxialité" in the frame, then the wizard's simple datum.
-xdotool mousemove $(at 640 252) click 1
-form2=$(wait_window '^Type de référence$')
-click_in "$form2" 100 108
-ok_on '^Construction de la zone de référence$'
+specification Coaxialité
+click_in "$(wait_window '^Type de référence$')" 100 108
+answer '^Construction de la zone de référence$'
 
-# The datum cylinder along row 140 from x 60 to x 260: the point outside the material first,
-# then end 1, then end 2 with "Placer le coté 2".
-press 200 60
-ok_on '^Création de la référence$'
+# The datum cylinder along the axis (row 150) from x 60 to x 260: the point outside the material
+# first, above the shaft, then end 1, then end 2 with "Placer le coté 2".
+press 150 60
+answer '^Création de la référence$'
 form9=$(wait_window '^Placer la référence$')
-press 60 140
+press 60 150
 click_in "$form9" 170 128
-press 260 140
+press 260 150
 click_in "$form9" 148 188
 
-# The toleranced cylinder, from x 300 to x 500 on row 150, then its "Valider".
+# The toleranced cylinder, from x 285 to x 490 on row 156, then its "Valider".
 form11=$(wait_window "^Création de l'axe spécifié$")
-press 300 150
+press 285 156
 click_in "$form11" 160 128
-press 500 150
+press 490 156
 click_in "$form11" 140 188
 wait_gone "^Création de l'axe spécifié$"
 sleep 0.3
-import -window root "$work/shot.png"
+screenshot
 
-turquoise='#00FFFF' black='#000000' white='#FFFFFF'
-check() {
-  local got
-  got=$(pixel $(at "$1" "$2"))
-  [ "$got" = "$3" ] || fail "pixel ($1, $2) of the drawing is $got, expected $3 ($4)"
-}
-check 350 140 "$turquoise" "the zone on the datum's line"
-check 450 132 "$turquoise" "the zone above the datum's line"
-check 400 140 "$black" "the shoulder under the zone"
-check 350 120 "$white" "the paper above the zone"
-check 150 140 "$white" "where the datum cylinder was"
-check 60 140 "$white" "where the datum cylinder began"
+# The band, 25 pixels about row 150, from the shoulder's side of x 285 past the shaft's end.
+check 400 139 "$turquoise" "the zone's upper edge, on the datum's line"
+check 400 161 "$turquoise" "the zone's lower edge"
+check 400 166 "$white" "the shaft below the zone, where a zone on the toleranced axis would lie"
+check 400 130 "$white" "the shaft above the zone"
+check 280 145 "$black" "the shoulder under the zone"
+check 281 145 "$black" "the shoulder under the zone"
+check 500 145 "$black" "the shaft's end under the zone"
+check 501 145 "$black" "the shaft's end under the zone"
+check 150 145 "$white" "where the datum cylinder was"
+check 54 146 "$white" "where the datum cylinder began"
+shown "^Création de l'axe spécifié$" && fail "Form11 still shown"
+shown '^Placer la référence$' && fail "Form9 still shown"
+shown '^Vérification manuelle$' && fail "a tool window opened"
 
-"$XDELETE" "$main"
-wait_exit "$pid"
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "coaxiality: zone turquoise on the datum's line, shoulder black, datum gone"
+end_program
+echo "coaxiality: zone turquoise on the datum's line, shoulder and end black, datum gone, no tool window"

@@ -1,57 +1,27 @@
-# A flatness exercise as a pupil does it, with the real dialogs: a picture with one black
-# stroke, "Planéité", two presses along the stroke, and the zone left turquoise over the white
-# once "Vérification manuelle" opens, the stroke still black under it.
+# A flatness exercise as a pupil does it, with the real dialogs: the drawing of a block,
+# "Planéité", two presses along its top face, and, once the sweep has opened "Vérification
+# manuelle" (Form7), the zone left turquoise on the face over the white, the face's stroke still
+# black under it and beyond it.
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# White, one black stroke two pixels thick, rows 150 and 151 from x 40 to 460.
-convert -size 500x300 xc:white -fill black -draw "rectangle 40,150 460,151" "$work/face.png"
-
-# Colour of a screen pixel, as #RRGGBB.
-pixel() {
-  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
-}
-
+draw_part "$work/bloc.png"
 start_program
+load_picture "$work/bloc.png" 170 100
 
-# "Charger une image", the second item of the menu bar; Qt's Open dialog speaks French.
-xdotool mousemove $((wx + 105 * SCALE)) $((wy + menu / 2)) click 1
-open=$(wait_window '^Ouvrir$')
-xdotool windowfocus "$open"
-sleep 0.2
-xdotool type --delay 10 "$work/face.png"
-xdotool key Return
-wait_gone '^Ouvrir$'
-
-# The start and the end of the face, on the stroke, then OK on the zone's explanation.
-flatness_face 80 150 420 150
+# The start and the end of the top face, then OK on the zone's explanation.
+flatness_face 80 100 260 100
 
 # The sweep runs for a few seconds, then the manual check opens.
-form7=""
-for _ in $(seq 1 600); do
-  form7=$(xdotool search --onlyvisible --name '^Vérification manuelle$' 2>/dev/null | head -1 || true)
-  [ -n "$form7" ] && break
-  sleep 0.1
-done
-[ -n "$form7" ] || fail "Vérification manuelle did not open"
-sleep 0.3
-import -window root "$work/shot.png"
+wait_tool_window 7 >/dev/null
+screenshot
+check 170 94 "$turquoise" "the band above the face"
+check 170 107 "$turquoise" "the band below the face"
+check 72 100 "$black" "the face under the band"
+check 72 101 "$black" "the face under the band"
+check 170 80 "$white" "the paper above the band"
+check 170 125 "$white" "the block below the band"
+check 45 100 "$black" "the face beyond the band"
+check 300 110 "$black" "the step beyond the band"
 
-turquoise='#00FFFF' black='#000000' white='#FFFFFF'
-check() {
-  local got
-  got=$(pixel $(at "$1" "$2"))
-  [ "$got" = "$3" ] || fail "pixel ($1, $2) of the drawing is $got, expected $3 ($4)"
-}
-check 250 144 "$turquoise" "the band above the stroke"
-check 250 157 "$turquoise" "the band below the stroke"
-check 72 150 "$black" "the stroke under the band"
-check 72 151 "$black" "the stroke under the band"
-check 250 120 "$white" "the paper beside the band"
-check 45 150 "$black" "the stroke beyond the band"
-
-"$XDELETE" "$main"
-wait_exit "$pid"
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "flatness: band turquoise on the face, stroke black, manual check open"
+end_program
+echo "flatness: band turquoise on the face, face black, manual check open"

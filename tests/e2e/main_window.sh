@@ -4,20 +4,18 @@ source "$(dirname "$0")/lib.sh"
 
 "$QUEVRIN" &
 pid=$!
-id=$(wait_window '^Quevrin')
+main=$(wait_window '^Quevrin')
 
-name=$(xdotool getwindowname "$id")
+name=$(xdotool getwindowname "$main")
 expected="Quevrin$(printf '%127s' '')Auteur : Dorvange"
 [ "$name" = "$expected" ] || fail "caption is '$name'"
 
-geometry=$(xwininfo -id "$id")
+geometry=$(xwininfo -id "$main")
 width=$(echo "$geometry" | awk '/Width:/ {print $2}')
 height=$(echo "$geometry" | awk '/Height:/ {print $2}')
 # 11265 x 5655 twips of client area, the menu bar above it.
 [ "$width" -eq 751 ] || fail "width $width"
 [ "$height" -gt 377 ] && [ "$height" -lt 420 ] || fail "height $height"
 
-"$XDELETE" "$id"
-wait_exit "$pid"
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+end_program
 echo "main window: caption, ${width}x${height}, closed"

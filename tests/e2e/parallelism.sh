@@ -1,98 +1,58 @@
-# A parallelism as a pupil does it, with the real dialogs: a picture with one black stroke, the
-# wizard for a simple datum plane, the datum placed on the stroke by clicks and Form5's
-# "Valider", the animation to "Vérification manuelle", then "<" brings the zone beside the datum:
-# turquoise over the white, the stroke still black under it.
+# A parallelism as a pupil does it, with the real dialogs: the drawing of a block, the wizard for
+# a simple datum plane, the datum placed by presses on the left face of the bottom and Form5's
+# "Valider", the animation to "Vérification manuelle" (Form8), which leaves the zone on the top
+# face 3000 twips above the datum; then "<" brings the zone beside the datum. Both times the band
+# is turquoise over the white and the strokes stay black under it.
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# White, one black stroke two pixels thick, rows 250 and 251 from x 40 to 460.
-convert -size 500x300 xc:white -fill black -draw "rectangle 40,250 460,251" "$work/face.png"
-
-pixel() {
-  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
-}
-
-# Clicks at a point of a dialog's client area, in the program's pixels.
-click_in() {
-  geometry "$1"
-  xdotool mousemove $((X + $2 * SCALE)) $((Y + $3 * SCALE)) click 1
-}
-
-# Waits for the message box of that title and answers it.
-answer() {
-  local box
-  box=$(wait_window "$1")
-  key_in "$box" Return
-  wait_gone "$1"
-}
-
+draw_part "$work/bloc.png"
 start_program
+load_picture "$work/bloc.png" 170 100
 
-xdotool mousemove $((wx + 105 * SCALE)) $((wy + menu / 2)) click 1
-open=$(wait_window '^(Open|Ouvrir)$')
-xdotool windowfocus "$open"
-sleep 0.2
-xdotool type --delay 10 "$work/face.png"
-xdotool key Return
-wait_gone '^(Open|Ouvrir)$'
-
-# "Parallèlisme", then the wizard: a simple datum, a plane.
-xdotool mousemove $(at 640 164) click 1
+# "Parallèlisme", then the wizard: "Valider" on a simple datum, "Valider" on a plane.
+specification Parallèlisme
 click_in "$(wait_window '^Type de référence$')" 100 108
 click_in "$(wait_window '^Forme de la référence A$')" 148 164
 answer '^Construction de la zone de référence$'
 
-# The point outside the material, below the stroke: it becomes end 2.
-xdotool mousemove $(at 250 285) click 1
+# The point outside the material, under the bottom: it becomes end 2.
+press 170 325
 answer '^Création de la référence$'
 form5=$(wait_window '^Placer la référence$')
-# End 1, then "Placer le coté 2" and end 2, both on the stroke.
-xdotool mousemove $(at 100 250) click 1
-sleep 0.3
+# End 1, then "Placer le coté 2" and end 2, both on the bottom's left face.
+press 90 300
 click_in "$form5" 160 128
-sleep 0.3
-xdotool mousemove $(at 400 250) click 1
-sleep 0.3
+press 280 300
 
 # "Valider": the zone's explanation, then the animation, then the manual check.
 click_in "$form5" 148 180
 answer '^Zone de tolérance$'
-form8=""
-for _ in $(seq 1 1200); do
-  form8=$(xdotool search --onlyvisible --name '^Vérification manuelle$' 2>/dev/null | head -1 || true)
-  [ -n "$form8" ] && break
-  sleep 0.1
-done
-[ -n "$form8" ] || fail "Vérification manuelle did not open"
-xdotool search --onlyvisible --name '^Placer la référence$' >/dev/null 2>&1 && fail "Form5 still shown"
+form8=$(wait_tool_window 8)
+shown '^Placer la référence$' && fail "Form5 still shown"
 
-turquoise='#00FFFF' black='#000000' white='#FFFFFF'
-check() {
-  local got
-  got=$(pixel $(at "$1" "$2"))
-  [ "$got" = "$3" ] || fail "pixel ($1, $2) of the drawing is $got, expected $3 ($4)"
-}
+# The animation leaves the zone 3000 twips (200 pixels) above the datum: on the top face.
+screenshot
+check 170 94 "$turquoise" "the zone above the top face, where the animation left it"
+check 170 107 "$turquoise" "the zone below the top face"
+check 170 100 "$black" "the top face under the zone"
+check 170 101 "$black" "the top face under the zone"
+check 170 80 "$white" "the paper above the zone"
+check 170 288 "$white" "the block above the datum before <"
 
-# The animation leaves the zone 3000 twips (200 pixels) above the datum.
-sleep 0.5
-import -window root "$work/shot.png"
-check 250 50 "$turquoise" "the zone where the animation left it"
-check 250 240 "$white" "the paper above the datum before <"
-
-# "<": the zone beside the datum, 50 twips above it, its centre on row 247.
+# "<": the zone beside the datum, 50 twips above it, its centre on row 297.
 click_in "$form8" 88 58
-sleep 0.5
-import -window root "$work/shot.png"
-check 250 50 "$white" "the zone's old place"
-check 250 238 "$turquoise" "the band above the stroke"
-check 250 256 "$turquoise" "the band below the stroke"
-check 94 250 "$black" "the stroke under the band"
-check 94 251 "$black" "the stroke under the band"
-check 250 226 "$white" "the paper beside the band"
-check 45 250 "$black" "the stroke beyond the band"
+sleep 0.3
+screenshot
+check 170 94 "$white" "the zone's old place"
+check 170 100 "$black" "the top face at the zone's old place"
+check 170 288 "$turquoise" "the band above the bottom"
+check 170 306 "$turquoise" "the band below the bottom"
+check 82 300 "$black" "the bottom under the band"
+check 82 301 "$black" "the bottom under the band"
+check 170 276 "$white" "the block beside the band"
+check 170 318 "$white" "the paper beside the band"
+check 45 300 "$black" "the bottom beyond the band"
+shown '^Vérification manuelle$' || fail "Vérification manuelle closed"
 
-"$XDELETE" "$main"
-wait_exit "$pid"
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "parallelism: wizard, datum, animation, manual check; band turquoise beside the datum, stroke black"
+end_program
+echo "parallelism: wizard, datum, animation, manual check; band turquoise on the top face, then beside the datum"

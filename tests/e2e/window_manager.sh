@@ -39,15 +39,14 @@ start_program
 has "$main" MINIMIZE && has "$main" MAXIMIZE_HORZ && has "$main" CLOSE || fail "main window lacks a button"
 
 # "Parallèlisme": the datum wizard's first dialog, centred.
-xdotool mousemove $(at 640 157) click 1
+specification Parallèlisme
 form2=$(wait_window '^Type de référence$')
 sleep 0.3
 dialog_buttons "$form2" Form2
 centred "$form2" Form2
 
 # "Valider" (simple datum), then "Forme de la référence A", centred too.
-geometry "$form2"
-xdotool mousemove $((X + 104)) $((Y + 108)) click 1
+click_in "$form2" 104 108
 form3=$(wait_window '^Forme de la référence A$')
 sleep 0.3
 dialog_buttons "$form3" Form3
@@ -55,15 +54,10 @@ centred "$form3" Form3
 
 # "Valider" (a plane): the instruction, then a press outside the material, its instruction, and
 # "Placer la référence" at its designed place, 9075, 7095 twips.
-geometry "$form3"
-xdotool mousemove $((X + 148)) $((Y + 164)) click 1
-box=$(wait_window '^Construction de la zone de référence$')
-key_in "$box" Return
-wait_gone '^Construction de la zone de référence$'
-xdotool mousemove $(at 200 300) click 1
-box=$(wait_window '^Création de la référence$')
-key_in "$box" Return
-wait_gone '^Création de la référence$'
+click_in "$form3" 148 164
+answer '^Construction de la zone de référence$'
+press 200 300
+answer '^Création de la référence$'
 form5=$(wait_window '^Placer la référence$')
 sleep 0.3
 dialog_buttons "$form5" Form5
@@ -78,7 +72,5 @@ sleep 0.3
 dialog_buttons "$form10" Form10
 centred "$form10" Form10
 
-"$XDELETE" "$main"
-wait_exit "$pid"
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+end_program
 echo "window manager: buttons and places as designed"
