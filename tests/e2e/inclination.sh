@@ -20,8 +20,8 @@ answer '^Construction de la zone de référence$'
 press 400 285
 answer '^Création de la référence$'
 form5=$(wait_window '^Placer la référence$')
-# End 1 at the left of the stroke, end 2 at its right.
-press 100 250
+# End 1 on the stroke, end 2 150 pixels to its right.
+press 250 250
 click_in "$form5" 160 128
 press 400 250
 
