@@ -156,6 +156,7 @@ public:
         chrono.start();
         while (m_faites < actionsVoulues && m_panne.empty()) {
             agir(0);
+            verifier(false);
             QCoreApplication::processEvents();  // back in the event loop: parked windows go
             verifier(true);
             if (m_faites - m_dernierControleImage >= 50) {
