@@ -6,7 +6,11 @@ flatness_face 80 150 420 120
 
 sleep 0.5  # well inside the sweep, which lasts seconds
 kill -0 "$pid" || fail "the program ended before the close"
+closed=$(date +%s%N)
 "$XDELETE" "$main"
 wait_exit "$pid"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "closed during the sweep: the program ended at once"
+# At once, not once the sweep, seconds long, is over.
+waited=$(( ($(date +%s%N) - closed) / 1000000 ))
+[ "$waited" -lt 2000 ] || fail "the program ended ${waited} ms after the close"
+echo "closed during the sweep: the program ended ${waited} ms later"
