@@ -156,6 +156,7 @@ public:
         chrono.start();
         while (m_faites < actionsVoulues && m_panne.empty()) {
             agir(0);
+            verifier(false);
             QCoreApplication::processEvents();  // back in the event loop: parked windows go
             verifier(true);
             if (m_faites - m_dernierControleImage >= 50) {
@@ -174,6 +175,7 @@ public:
         m_p.messages.whileOpen = nullptr;
         m_enCours = "fermeture de la fenetre principale";
         noter(profondeur());
+        m_auPremierNiveau = m_journal.back();
         m_p.files.answer = m_fichiers.front().chemin;  // the good drawing
         f1().image->trigger();
         cliquer(f1().Command4);
@@ -252,7 +254,8 @@ public:
     {
         std::string s = "graine " + std::to_string(m_graine) + ", action n° " + std::to_string(m_faites) +
                         ", profondeur " + std::to_string(m_p.nesting.depth()) + ", pompe " +
-                        std::to_string(m_p.pump.count) + "\n  dernieres actions:";
+                        std::to_string(m_p.pump.count) + "\n  au premier niveau: " + m_auPremierNiveau +
+                        "\n  dernieres actions:";
         for (const std::string &a : m_journal)
             s += "\n    " + a;
         return s;
@@ -338,6 +341,9 @@ private:
         m_detail.clear();
         m_enCours = choisie->nom;
         noter(d);
+        m_detailAuPremierNiveau = ou == 0;
+        if (ou == 0)
+            m_auPremierNiveau = m_journal.back();
         choisie->faire();
     }
 
@@ -354,6 +360,8 @@ private:
         m_detail += " " + texte;
         if (!m_journal.empty())
             m_journal.back() += " " + texte;
+        if (m_detailAuPremierNiveau)
+            m_auPremierNiveau += " " + texte;
     }
 
     void dansLaPompe(long n)
@@ -733,6 +741,8 @@ private:
     std::map<std::string, std::pair<long, long>> m_melange;  // in all, inside a pump
     std::map<std::string, long> m_messages;
     std::string m_enCours, m_detail;
+    std::string m_auPremierNiveau;  // the top-level action under way, with its details
+    bool m_detailAuPremierNiveau = false;
     std::deque<std::string> m_journal;
     std::string m_panne;
 };
