@@ -28,12 +28,7 @@ press 400 250
 # "Valider" opens the angle dialog; the pupil types 45,5 over its "45".
 click_in "$form5" 148 180
 form6=$(wait_window "^Valeur de l'inclinaison$")
-click_in "$form6" 92 60
-xdotool windowfocus "$form6"
-sleep 0.2
-xdotool key ctrl+a
-xdotool type --delay 20 '45,5'
-sleep 0.2
+type_in "$form6" 92 60 '45,5'
 click_in "$form6" 92 92
 answer '^Zone de tolérance$'
 

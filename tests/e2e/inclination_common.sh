@@ -35,12 +35,7 @@ press 470 300
 click_in "$form5" 148 180
 form6=$(wait_window "^Valeur de l'inclinaison$")
 shown '^Placer la référence$' && fail "Form5 still shown"
-click_in "$form6" 92 60
-xdotool windowfocus "$form6"
-sleep 0.2
-xdotool key ctrl+a
-xdotool type --delay 20 '30'
-sleep 0.2
+type_in "$form6" 92 60 '30'
 click_in "$form6" 92 92
 answer '^Zone de tolérance$'
 wait_tool_window 8 >/dev/null

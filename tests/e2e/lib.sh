@@ -1,8 +1,8 @@
 # Helpers of the end-to-end scripts: the program under test is $1, the close tool $2.
 # With E2E_SHOTS set to a folder, every screenshot a script checks is also kept there.
 set -euo pipefail
-QUEVRIN=$1
-XDELETE=$2
+QUEVRIN=$(realpath "$1")
+XDELETE=$(realpath "$2")
 export QT_QPA_PLATFORM=xcb
 # Device pixels to a pixel of the program, as QT_SCALE_FACTOR sets them.
 SCALE=${SCALE:-1}
@@ -87,10 +87,20 @@ end_program() {
   [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 }
 
-# Focuses a window and presses a key in it (there is no window manager to give the focus).
+# Gives a window the keyboard focus (without a window manager nobody else does: a dialog opens
+# with the focus still on the main window) and waits until the server says it has it.
+focus() {
+  for _ in $(seq 1 20); do
+    xdotool windowfocus "$1" 2>/dev/null || true
+    sleep 0.1
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break
+  done
+  sleep 0.1
+}
+
+# Focuses a window and presses a key in it.
 key_in() {
-  xdotool windowfocus "$1"
-  sleep 0.2
+  focus "$1"
   xdotool key "$2"
 }
 
@@ -121,6 +131,16 @@ click_in() {
   sleep 0.3
 }
 
+# Types a text over what a field of a window holds: a click into the field at X Y (the
+# program's pixels), all of it selected, the text typed.
+type_in() {
+  click_in "$1" "$2" "$3"
+  focus "$1"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$4"
+  sleep 0.2
+}
+
 # Screen position of a point of the client area given in the program's pixels.
 at() { echo $((cx + $1 * SCALE)) $((cy + $2 * SCALE)); }
 
@@ -132,10 +152,11 @@ press() {
 }
 
 # Starts the program and sets $pid, $main and the screen position of its client area $cx, $cy.
+# It runs in $work, where the Open dialog then opens.
 start_program() {
   local attempt
   for attempt in 1 2; do
-    "$QUEVRIN" &
+    (cd "$work" && exec "$QUEVRIN") &
     pid=$!
     main=""
     for _ in $(seq 1 200); do
@@ -224,20 +245,22 @@ cancel_open_dialog() {
 }
 
 # "Charger une image" and the file typed into Qt's Open dialog (in French: "Ouvrir"). The picture
-# must then show its black pixel (X, Y) on the drawing. A loaded machine has lost some of the
-# typing: when the dialog stays open or the picture is not there, it is all done once more.
+# must then show its black pixel (X, Y) on the drawing. A file of $work is typed by its name
+# alone: a whole path makes the dialog go to its folder, and on a loaded machine the listing has
+# come late and emptied the name typed meanwhile, leaving the dialog open. Should the dialog stay
+# open or the picture not be there all the same, it is all done once more.
 load_picture() {
   local file=$1 open attempt
+  [ "$(dirname "$file")" = "$work" ] && file=$(basename "$file")
   for attempt in 1 2; do
     [ "$attempt" -eq 1 ] || cancel_open_dialog
     xdotool mousemove $((wx + 105 * SCALE)) $((wy + menu / 2)) click 1
     open=$(wait_window '^(Open|Ouvrir)$')
-    xdotool windowfocus "$open"
-    sleep 0.3
+    focus "$open"
     xdotool type --delay 10 "$file"
     sleep 0.2
     xdotool key Return
-    if gone_within '^(Open|Ouvrir)$' 5; then
+    if gone_within '^(Open|Ouvrir)$' 10; then
       screenshot
       [ "$(pixel $(at "$2" "$3"))" = "$black" ] && return 0
       echo "load_picture: $file not on the drawing (attempt $attempt)" >&2
@@ -246,6 +269,7 @@ load_picture() {
       if shown '^quevrin$'; then answer '^quevrin$'; fi
     else
       echo "load_picture: the Open dialog stayed open (attempt $attempt)" >&2
+      screenshot  # kept with E2E_SHOTS, to see why
     fi
   done
   fail "the picture $file did not load"
