@@ -1,7 +1,7 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-test bench clean
+.PHONY: run test deps build build-test build-clang bench clean
 
 deps:
 	@bash scripts/install-deps
@@ -15,6 +15,11 @@ build-test: deps
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQUEVRIN_SANITIZE=ON -DQUEVRIN_TESTS=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
 
+# The same sources compiled by clang++, warnings as errors; nothing is run.
+build-clang: deps
+	@cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DQUEVRIN_TESTS=ON >/dev/null
+	@cmake --build build-clang -j $(JOBS)
+
 run: build
 	@build/quevrin
 
@@ -22,7 +27,7 @@ test: build-test
 	@bash scripts/run-tests build-test
 
 bench: build
-	@for b in build/bench/*; do [ -x "$$b" ] && scripts/xdisplay "$$b"; done
+	@bash scripts/run-bench build
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-clang

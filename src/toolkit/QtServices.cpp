@@ -1,6 +1,7 @@
 #include "toolkit/QtServices.h"
 
 #include "toolkit/Canvas.h"
+#include "toolkit/ListeFichiers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -24,6 +25,7 @@ void QtMessageBox::showModal(const QString &text, const QString &title, Icon ico
 std::optional<QString> QtFileDialog::chooseFile()
 {
     QFileDialog dialog;
+    fichiers::preparerDialogue(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -20,7 +20,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QDir>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -262,5 +265,33 @@ INSTANTIATE_TEST_SUITE_P(
         IconeCase{"Form10", [](Forms &f) -> QWidget * { return f.form10(); }, ":/icone_aide.svg"},
         IconeCase{"Form11", [](Forms &f) -> QWidget * { return f.form11(); }, ":/icone_crayon.svg"}),
     [](const auto &cas) { return std::string(cas.param.name); });
+
+// A window manager shows an icon at its box: whatever is drawn past the box is cut off. Each icon
+// is drawn in a canvas three times its size, its box in the middle; nothing may fall outside it.
+TEST(Icones, DrawNothingOutsideTheirBox)
+{
+    const QStringList icones = QDir(QStringLiteral(":/")).entryList({QStringLiteral("icone_*.svg")});
+    ASSERT_FALSE(icones.isEmpty());
+    for (const QString &nom : icones) {
+        QSvgRenderer renderer(QStringLiteral(":/") + nom);
+        ASSERT_TRUE(renderer.isValid()) << nom.toStdString();
+        const QRectF boite = renderer.viewBoxF();
+        const int echelle = 8;  // fine enough to see a stroke's half-width
+        const QSize taille = (boite.size() * echelle).toSize();
+        QImage image(taille * 3, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        renderer.setViewBox(boite.adjusted(-boite.width(), -boite.height(), boite.width(), boite.height()));
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        const QRect dedans(QPoint(taille.width(), taille.height()), taille);
+        int dehors = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!dedans.contains(x, y) && qAlpha(image.pixel(x, y)) != 0)
+                    ++dehors;
+        EXPECT_EQ(dehors, 0) << nom.toStdString();
+    }
+}
 
 } // namespace

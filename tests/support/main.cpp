@@ -1,4 +1,5 @@
 #include "toolkit/FormWindow.h"
+#include "toolkit/Langue.h"
 #include "toolkit/PictureLoader.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quevrin"));
+    langue::installerFrancais(app);  // as the program does
     fonts::installDefault();
     picture::installLimits();
     ::testing::InitGoogleTest(&argc, argv);
