@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "construction/Construction.h"
+#include "construction/Specifications.h"
 #include "dialogs/Form2.h"
 #include "toolkit/Cadre.h"
 #include "toolkit/Canvas.h"
@@ -114,12 +115,13 @@ void Form1::buildFrame()
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    Command1 = bouton(QStringLiteral("Planéité"), 360, &Form1::choisirPlaneite);
-    Command2 = bouton(QStringLiteral("Cylindricité"), 840, &Form1::choisirCylindricite);
-    Command3 = bouton(QStringLiteral("Inclinaison"), 1680, &Form1::choisirInclinaison);
+    Command1 = bouton(specification::planeite, 360, &Form1::choisirPlaneite);
+    Command2 = bouton(specification::cylindricite, 840, &Form1::choisirCylindricite);
+    Command3 = bouton(specification::inclinaison, 1680, &Form1::choisirInclinaison);
+    // The button's own spelling, with a grave accent; it writes the name with an acute one.
     Command4 = bouton(QStringLiteral("Parallèlisme"), 2160, &Form1::choisirParallelisme);
-    Command5 = bouton(QStringLiteral("Perpendicularité"), 2640, &Form1::choisirPerpendicularite);
-    Command6 = bouton(QStringLiteral("Coaxialité"), 3480, &Form1::choisirCoaxialite);
+    Command5 = bouton(specification::perpendicularite, 2640, &Form1::choisirPerpendicularite);
+    Command6 = bouton(specification::coaxialite, 3480, &Form1::choisirCoaxialite);
 
     svgPicture(Frame1, QStringLiteral(":/symbole_planeite.svg"), 1800, 400);
     svgPicture(Frame1, QStringLiteral(":/symbole_cylindricite.svg"), 1800, 890);
@@ -177,8 +179,8 @@ void Form1::choisirPlaneite()
     effacerConstruction();
     m_construction->etat.etapePlaneite = 0;
     m_context.messages.show(QStringLiteral("Cliquer sur le début, puis la fin de la face à étudier."),
-                            QStringLiteral("Planéité"), MessageBox::Icon::Information);
-    setSpecCourante(QStringLiteral("Planéité"));
+                            specification::planeite, MessageBox::Icon::Information);
+    setSpecCourante(specification::planeite);
 }
 
 void Form1::choisirCylindricite()
@@ -188,8 +190,8 @@ void Form1::choisirCylindricite()
     m_construction->etat.etapeCylindricite = 0;
     m_context.messages.show(
         QStringLiteral("Sur une vue de coté du cylindre, cliquer sur le début et la fin de la limite du cylindre à étudier."),
-        QStringLiteral("Cylindricité"), MessageBox::Icon::Information);
-    setSpecCourante(QStringLiteral("Cylindricité"));
+        specification::cylindricite, MessageBox::Icon::Information);
+    setSpecCourante(specification::cylindricite);
 }
 
 void Form1::choisirOrientation(const QString &nom)
@@ -203,17 +205,17 @@ void Form1::choisirOrientation(const QString &nom)
 
 void Form1::choisirInclinaison()
 {
-    choisirOrientation(QStringLiteral("Inclinaison"));
+    choisirOrientation(specification::inclinaison);
 }
 
 void Form1::choisirParallelisme()
 {
-    choisirOrientation(QStringLiteral("Parallélisme"));
+    choisirOrientation(specification::parallelisme);
 }
 
 void Form1::choisirPerpendicularite()
 {
-    choisirOrientation(QStringLiteral("Perpendicularité"));
+    choisirOrientation(specification::perpendicularite);
 }
 
 void Form1::choisirCoaxialite()
@@ -223,7 +225,7 @@ void Form1::choisirCoaxialite()
     m_construction->etat.modeCoaxialite = true;
     m_construction->etat.etapeReference = 0;
     m_context.forms.form2()->showForm();
-    setSpecCourante(QStringLiteral("Coaxialité"));
+    setSpecCourante(specification::coaxialite);
 }
 
 void Form1::effacerConstruction()

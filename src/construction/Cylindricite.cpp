@@ -2,6 +2,8 @@
 
 #include "app/Form1.h"
 #include "construction/Balayage.h"
+#include "construction/Segments.h"
+#include "construction/Specifications.h"
 #include "geometry/Geometrie.h"
 #include "toolkit/Context.h"
 #include "verification/Form7.h"
@@ -20,7 +22,7 @@ bool Construction::construireCylindricite(float X, float Y)
         etat.xFin = X;
         etat.yFin = Y;
         m_context.messages.show(QStringLiteral("Cliquer maintenant sur un point de l'axe."),
-                                QStringLiteral("Cylindricité"), MessageBox::Icon::Information);
+                                specification::cylindricite, MessageBox::Icon::Information);
         return true;
     }
 
@@ -29,18 +31,12 @@ bool Construction::construireCylindricite(float X, float Y)
     LineShape &bande1 = m_form1.Line3;
     LineShape &bande2 = m_form1.Line4;
     bande1.setVisible(true);
-    bande1.setX1(etat.xDebut);
-    bande1.setY1(etat.yDebut);
-    bande1.setX2(etat.xFin);
-    bande1.setY2(etat.yFin);
+    poserSegment(bande1, {{etat.xDebut, etat.yDebut}, {etat.xFin, etat.yFin}});
     bande2.setVisible(true);
-    bande2.setX1(float(opposee.A.x));
-    bande2.setY1(float(opposee.A.y));
-    bande2.setX2(float(opposee.B.x));
-    bande2.setY2(float(opposee.B.y));
+    poserSegment(bande2, opposee);
     m_context.messages.show(
         QStringLiteral("La largeur de ces zones est la valeur de la tolérance. Elles peuvent s'orienter n'importe comment du temps que la surface réelle peut être comprise dedans."),
-        QStringLiteral("Cylindricité"), MessageBox::Icon::Information);
+        specification::cylindricite, MessageBox::Icon::Information);
 
     const double a = std::atan(geometrie::pente(etat.xDebut, etat.yDebut, etat.xFin, etat.yFin));
     // The first band follows the stored points, which a flatness step may rewrite meanwhile; the

@@ -10,11 +10,12 @@
 #include "dialogs/Form9.h"
 #include "toolkit/Context.h"
 
-#include <QRadioButton>  // the wizard's options; the placement dialogs answer in their own words
+#include <initializer_list>
 
 namespace {
 
-enum class Forme { Plan, Cylindre };
+using Forme = DialogueForme::Forme;
+using Reference = Form2::Reference;
 using Surfaces = DialogueReference::Surfaces;
 using Cote = DialoguePlacement::Cote;
 
@@ -28,14 +29,25 @@ QString texteCylindreCommun()
     return QStringLiteral("Orienter et placer le cylindre de référence pour qu'il soit tangent à l'extérieur des 2 surfaces de référence.");
 }
 
-// The options are read through the registry at every use: a dialog never opened, or discarded
-// by its close box, comes back hidden with its design values.
-bool simple(Context &c) { return c.forms.form2()->Option1->isChecked(); }
-bool commun(Context &c) { return c.forms.form2()->Option2->isChecked(); }
-bool planSimple(Context &c) { return c.forms.form3()->Option1->isChecked(); }
-bool cylindreSimple(Context &c) { return c.forms.form3()->Option2->isChecked(); }
-bool planCommun(Context &c) { return c.forms.form4()->Option1->isChecked(); }
-bool cylindreCommun(Context &c) { return c.forms.form4()->Option2->isChecked(); }
+// The wizard's answers are asked through the registry at every use: a dialog never opened, or
+// discarded by its close box, comes back hidden with its design values.
+bool simple(Context &c) { return c.forms.form2()->typeReference() == Reference::Simple; }
+bool commun(Context &c) { return c.forms.form2()->typeReference() == Reference::Commune; }
+bool planSimple(Context &c) { return c.forms.form3()->forme() == Forme::Plan; }
+bool cylindreSimple(Context &c) { return c.forms.form3()->forme() == Forme::Cylindre; }
+bool planCommun(Context &c) { return c.forms.form4()->forme() == Forme::Plan; }
+bool cylindreCommun(Context &c) { return c.forms.form4()->forme() == Forme::Cylindre; }
+
+// A row's condition with every part evaluated, left to right as a braced list is, none skipped
+// as && would skip it: each question is asked, and its dialog created, even when an earlier
+// part already rules the row out.
+bool toutes(std::initializer_list<bool> parties)
+{
+    for (bool partie : parties)
+        if (!partie)
+            return false;
+    return true;
+}
 
 // The point outside the material becomes the datum's end 2; then the instruction and the
 // dialog, with its pictures chosen once the pupil has read it.
@@ -81,22 +93,22 @@ void clicSuivant(Context &c, Form1 &f1, EtatExercice &e, float X, float Y, Forme
 
 } // namespace
 
-// Each row's condition is made when its turn comes, every option of it read (so a dialog it
+// Each row's condition is made when its turn comes, every question of it asked (so a dialog it
 // names is created even when the counter rules the row out), on the state earlier rows left.
 bool Construction::placerReferenceCoaxialite(float X, float Y)
 {
     Context &c = m_context;
     etat.etapeReference += 1;
 
-    if ((etat.etapeReference == 1) & simple(c))
+    if (toutes({etat.etapeReference == 1, simple(c)}))
         premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreSimple(), Surfaces::Une);
-    if ((etat.etapeReference == 1) & commun(c))
+    if (toutes({etat.etapeReference == 1, commun(c)}))
         premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreCommun(), Surfaces::Deux);
 
     // After the first click the datum's type no longer matters.
-    if ((etat.etapeReference == 2) & simple(c))
+    if (toutes({etat.etapeReference == 2, simple(c)}))
         clicSuivant(c, m_form1, etat, X, Y, Forme::Cylindre);
-    if ((etat.etapeReference == 2) & commun(c))
+    if (toutes({etat.etapeReference == 2, commun(c)}))
         clicSuivant(c, m_form1, etat, X, Y, Forme::Cylindre);
     return true;
 }
@@ -106,26 +118,26 @@ bool Construction::placerReferenceOrientation(float X, float Y)
     Context &c = m_context;
     etat.etapeReference += 1;
 
-    if ((etat.etapeReference == 1) & planSimple(c) & simple(c))
+    if (toutes({etat.etapeReference == 1, planSimple(c), simple(c)}))
         premierClic(c, m_form1, etat, X, Y, Forme::Plan,
                     QStringLiteral("Orienter et placer le plan de référence pour qu'il soit tangent à l'extérieur de la surface de référence."),
                     Surfaces::Une);
-    if ((etat.etapeReference == 1) & cylindreSimple(c) & simple(c))
+    if (toutes({etat.etapeReference == 1, cylindreSimple(c), simple(c)}))
         premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreSimple(), Surfaces::Une);
-    if ((etat.etapeReference == 1) & planCommun(c) & commun(c))
+    if (toutes({etat.etapeReference == 1, planCommun(c), commun(c)}))
         premierClic(c, m_form1, etat, X, Y, Forme::Plan,
                     QStringLiteral("Orienter et placer le plan de référence commune pour qu'il soit tangent à l'extérieur des 2 surfaces de référence."),
                     Surfaces::Deux);
-    if ((etat.etapeReference == 1) & cylindreCommun(c) & commun(c))
+    if (toutes({etat.etapeReference == 1, cylindreCommun(c), commun(c)}))
         premierClic(c, m_form1, etat, X, Y, Forme::Cylindre, texteCylindreCommun(), Surfaces::Deux);
 
-    if ((etat.etapeReference == 2) & simple(c) & planSimple(c))
+    if (toutes({etat.etapeReference == 2, simple(c), planSimple(c)}))
         clicSuivant(c, m_form1, etat, X, Y, Forme::Plan);
-    if ((etat.etapeReference == 2) & commun(c) & planCommun(c))
+    if (toutes({etat.etapeReference == 2, commun(c), planCommun(c)}))
         clicSuivant(c, m_form1, etat, X, Y, Forme::Plan);
-    if ((etat.etapeReference == 2) & simple(c) & cylindreSimple(c))
+    if (toutes({etat.etapeReference == 2, simple(c), cylindreSimple(c)}))
         clicSuivant(c, m_form1, etat, X, Y, Forme::Cylindre);
-    if ((etat.etapeReference == 2) & commun(c) & cylindreCommun(c))
+    if (toutes({etat.etapeReference == 2, commun(c), cylindreCommun(c)}))
         clicSuivant(c, m_form1, etat, X, Y, Forme::Cylindre);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "app/Form1.h"
 #include "construction/Balayage.h"
+#include "construction/Segments.h"
+#include "construction/Specifications.h"
 #include "geometry/Geometrie.h"
 #include "toolkit/Context.h"
 #include "verification/Form7.h"
@@ -21,19 +23,17 @@ bool Construction::construirePlaneite(float X, float Y)
 
     LineShape &face = m_form1.Line2;
     LineShape &zone = m_form1.Line3;
+    // The face is written X1, X2, then Y1, Y2; the zone copies it end by end.
     face.setX1(etat.xDebut);
     face.setX2(etat.xFin);
     face.setY1(etat.yDebut);
     face.setY2(etat.yFin);
     face.setVisible(true);
     zone.setVisible(true);
-    zone.setX1(face.X1());
-    zone.setY1(face.Y1());
-    zone.setX2(face.X2());
-    zone.setY2(face.Y2());
+    poserSegment(zone, segmentDe(face));
     m_context.messages.show(
         QStringLiteral("La largeur de cette zone est la valeur de la tolérance. Cette zone peut s'orienter n'importe comment du temps que la surface réelle peut être comprise dedans."),
-        QStringLiteral("Planéité"), MessageBox::Icon::Information);
+        specification::planeite, MessageBox::Icon::Information);
 
     // A vertical face has the slope of the datum dialogs' vertical datum, so it sweeps sideways.
     const double a = std::atan(geometrie::pente(etat.xDebut, etat.yDebut, etat.xFin, etat.yFin));

@@ -1,6 +1,8 @@
 #include "dialogs/Form11.h"
 
 #include "app/Form1.h"
+#include "construction/Segments.h"
+#include "construction/Specifications.h"
 #include "geometry/Projection.h"
 #include "toolkit/Context.h"
 #include "toolkit/SvgPicture.h"
@@ -56,13 +58,10 @@ void Form11::validerAxeSpecifie()
                                 QString(), MessageBox::Icon::Critical);
         return;
     }
-    f1->Line3.setX1(float(zone->A.x));
-    f1->Line3.setY1(float(zone->A.y));
-    f1->Line3.setX2(float(zone->B.x));
-    f1->Line3.setY2(float(zone->B.y));
+    poserSegment(f1->Line3, *zone);
     f1->Line3.setVisible(true);
     f1->Line2.setVisible(false);
-    f1->setSpecCourante(QStringLiteral("Coaxialité "));
+    f1->setSpecCourante(specification::coaxialiteConstruite);
 }
 
 void Form11::reglerDiametreAxeSpecifie()

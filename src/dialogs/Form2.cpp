@@ -1,6 +1,7 @@
 #include "dialogs/Form2.h"
 
 #include "app/Form1.h"
+#include "construction/Specifications.h"
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
 #include "toolkit/Context.h"
@@ -38,20 +39,26 @@ Form2::Form2(Context &context)
     connect(Command1, &QPushButton::clicked, this, &Form2::validerTypeReference);
 }
 
+Form2::Reference Form2::typeReference() const
+{
+    // The two options exclude each other: Option1 alone says which.
+    return Option1->isChecked() ? Reference::Simple : Reference::Commune;
+}
+
 void Form2::validerTypeReference()
 {
     hideForm();
     Forms &forms = m_context.forms;
-    if (forms.form1()->specCourante() == QStringLiteral("Coaxialité")) {
+    if (forms.form1()->specCourante() == specification::coaxialite) {
         // A coaxiality's datum is always a cylinder: no shape to ask for.
-        const QString texte = Option1->isChecked()
+        const QString texte = typeReference() == Reference::Simple
             ? QStringLiteral("Cliquer sur la zone extérieure à la matière en face du cylindre de référence (attention l'exterieur ne sera pas au même endroit si le cylindre est formé avec un alésage ou un arbre).")
             : QStringLiteral("Cliquer sur la zone extérieure à la matière en face des cylindres de référence (attention l'exterieur ne sera pas au même endroit si le cylindre est formé avec un alésage ou un arbre).");
         m_context.messages.show(texte, QStringLiteral("Construction de la zone de référence"),
                                 MessageBox::Icon::Information);
         return;
     }
-    if (Option1->isChecked())
+    if (typeReference() == Reference::Simple)
         forms.form3()->showForm();
     else
         forms.form4()->showForm();

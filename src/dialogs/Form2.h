@@ -11,7 +11,12 @@ class Form2 : public FormWindow
     Q_OBJECT
 
 public:
+    enum class Reference { Simple, Commune };
+
     explicit Form2(Context &context);
+
+    // "Référence simple" chosen: a simple datum; otherwise a common one.
+    Reference typeReference() const;
 
     QLabel *Label1 = nullptr;
     QRadioButton *Option1 = nullptr;

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 Form3::Form3(Context &context)
-    : FormWindow(context, QStringLiteral("Forme de la référence A"), 5145, 3090, Placement::Centred)
+    : DialogueForme(context, QStringLiteral("Forme de la référence A"), 5145, 3090, Placement::Centred)
 {
     setWindowIcon(QIcon(QStringLiteral(":/icone_fleche_haut.svg")));
 
@@ -17,25 +17,15 @@ Form3::Form3(Context &context)
     auto *dessin = new ShapeLayer(this);
 
     // A plane seen edge-on, its datum triangle resting on it.
-    dessin->addRect(2400, 720, 495, 375);
-    dessin->addLine(2895, 960, 3480, 960);
-    dessin->addLine(3480, 960, 3600, 870);
-    dessin->addLine(3480, 960, 3600, 1050);
+    indicationReference(dessin, 2400, 960);
     dessin->addLine(3600, 720, 3600, 1320, 2);
 
     // A cylinder from the side: the triangle stands in line with the diameter's dimension line.
-    dessin->addRect(2520, 1440, 495, 375);
-    dessin->addLine(3015, 1680, 3600, 1680);
-    dessin->addLine(3600, 1680, 3720, 1590);
-    dessin->addLine(3600, 1680, 3720, 1770);
+    indicationReference(dessin, 2520, 1680);
     dessin->addLine(3720, 1320, 3720, 2160, 2);
     dessin->addLine(4440, 1320, 4440, 2160, 2);
     dessin->addLine(4080, 1200, 4080, 2280, 1, Qt::black, Qt::DashDotLine);
-    dessin->addLine(3720, 1680, 4440, 1680);
-    dessin->addLine(3720, 1680, 3840, 1620);
-    dessin->addLine(3720, 1680, 3840, 1740);
-    dessin->addLine(4440, 1680, 4320, 1620);
-    dessin->addLine(4440, 1680, 4320, 1740);
+    coteDiametre(dessin, 3720, 4440, 1680);
 
     Label1 = label(QStringLiteral("En fonction de son indication la référence peut-être :"), 360, 240, 4095, 375);
     Label1->setFont(fonts::comic(8.25));
@@ -55,12 +45,8 @@ Form3::Form3(Context &context)
 
 void Form3::validerFormeReference()
 {
-    const QString texte = Option1->isChecked()
-        ? QStringLiteral("Cliquer sur la zone extérieure à la matière en face du plan de référence.")
-        : QStringLiteral("Cliquer sur la zone extérieure à la matière en face du cylindre de référence (attention l'exterieur ne sera pas au même endroit si le cylindre est formé avec un alésage ou un arbre).");
-    // The dialog stays on screen while the instruction is read.
-    m_context.messages.show(texte, QStringLiteral("Construction de la zone de référence"),
-                            MessageBox::Icon::Information);
+    donnerConsigne(QStringLiteral("Cliquer sur la zone extérieure à la matière en face du plan de référence."),
+                   QStringLiteral("Cliquer sur la zone extérieure à la matière en face du cylindre de référence (attention l'exterieur ne sera pas au même endroit si le cylindre est formé avec un alésage ou un arbre)."));
     // By name, as every reference to a window is: a dialog discarded meanwhile comes back hidden.
     m_context.forms.form3()->hideForm();
 }

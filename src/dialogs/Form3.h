@@ -1,22 +1,13 @@
 #pragma once
-#include "toolkit/FormWindow.h"
-
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "dialogs/DialogueForme.h"
 
 // "Forme de la référence A": the simple datum is a plane or the axis of a cylinder.
-class Form3 : public FormWindow
+class Form3 : public DialogueForme
 {
     Q_OBJECT
 
 public:
     explicit Form3(Context &context);
-
-    QLabel *Label1 = nullptr;
-    QRadioButton *Option1 = nullptr;
-    QRadioButton *Option2 = nullptr;
-    QPushButton *Command1 = nullptr;
 
     void validerFormeReference();
 };

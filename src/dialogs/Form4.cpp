@@ -8,29 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-// A datum triangle seen as its two sides, its tip on the left and its base on the line x = base.
-void triangle(ShapeLayer *dessin, int xPointe, int y, int xBase)
-{
-    dessin->addLine(xPointe, y, xBase, y - 90);
-    dessin->addLine(xPointe, y, xBase, y + 90);
-}
-
-// A diameter's dimension line from x1 to x2, an arrowhead on each outline.
-void cote(ShapeLayer *dessin, int x1, int x2, int y)
-{
-    dessin->addLine(x1, y, x2, y);
-    dessin->addLine(x1, y, x1 + 120, y - 60);
-    dessin->addLine(x1, y, x1 + 120, y + 60);
-    dessin->addLine(x2, y, x2 - 120, y - 60);
-    dessin->addLine(x2, y, x2 - 120, y + 60);
-}
-
-} // namespace
-
 Form4::Form4(Context &context)
-    : FormWindow(context, QStringLiteral("Forme de la référence commune A-B"), 5100, 4395, Placement::Centred)
+    : DialogueForme(context, QStringLiteral("Forme de la référence commune A-B"), 5100, 4395, Placement::Centred)
 {
     setWindowIcon(QIcon(QStringLiteral(":/icone_fleche_haut.svg")));
     setFont(fonts::comic(8.25));
@@ -43,12 +22,8 @@ Form4::Form4(Context &context)
     dessin->addLine(3480, 1080, 3720, 1080);
     dessin->addLine(3720, 1080, 3720, 1320);
     dessin->addLine(3720, 1320, 3480, 1320);
-    triangle(dessin, 3360, 840, 3480);
-    triangle(dessin, 3360, 1560, 3480);
-    dessin->addRect(2280, 600, 495, 375);
-    dessin->addRect(2280, 1320, 495, 375);
-    dessin->addLine(2775, 840, 3360, 840);
-    dessin->addLine(2775, 1560, 3360, 1560);
+    indicationReference(dessin, 2280, 840);
+    indicationReference(dessin, 2280, 1560);
 
     // Two shafts of one diameter on one axis, joined by a narrower neck.
     dessin->addLine(3840, 2040, 3840, 3960, 1, Qt::black, Qt::DashDotLine);
@@ -62,14 +37,10 @@ Form4::Form4(Context &context)
     dessin->addLine(3480, 3120, 3480, 3720, 2);
     dessin->addLine(4200, 3120, 4200, 3720, 2);
     dessin->addLine(3480, 3720, 4200, 3720, 2);
-    cote(dessin, 3480, 4200, 2400);
-    cote(dessin, 3480, 4200, 3360);
-    triangle(dessin, 3360, 2400, 3480);
-    triangle(dessin, 3360, 3360, 3480);
-    dessin->addRect(2280, 2160, 495, 375);
-    dessin->addRect(2280, 3120, 495, 375);
-    dessin->addLine(2775, 2400, 3360, 2400);
-    dessin->addLine(2775, 3360, 3360, 3360);
+    coteDiametre(dessin, 3480, 4200, 2400);
+    coteDiametre(dessin, 3480, 4200, 3360);
+    indicationReference(dessin, 2280, 2400);
+    indicationReference(dessin, 2280, 3360);
 
     Label1 = label(QStringLiteral("En fonction de son indication la référence commune peut-être :"), 120, 120, 4935, 375);
     Option1 = option(QStringLiteral("Un plan"), 480, 960, 1695, 255);
@@ -88,12 +59,8 @@ Form4::Form4(Context &context)
 
 void Form4::validerFormeReferenceCommune()
 {
-    const QString texte = Option1->isChecked()
-        ? QStringLiteral("Cliquer sur la zone extérieure à la matière en face des plans de référence.")
-        : QStringLiteral("Cliquer sur la zone extérieure à la matière en face des cylindres de référence (attention l'exterieur ne sera pas au même endroit si le cylindre est formé avec un alésage ou un arbre).");
-    // The dialog stays on screen while the instruction is read.
-    m_context.messages.show(texte, QStringLiteral("Construction de la zone de référence"),
-                            MessageBox::Icon::Information);
+    donnerConsigne(QStringLiteral("Cliquer sur la zone extérieure à la matière en face des plans de référence."),
+                   QStringLiteral("Cliquer sur la zone extérieure à la matière en face des cylindres de référence (attention l'exterieur ne sera pas au même endroit si le cylindre est formé avec un alésage ou un arbre)."));
     // By name, as every reference to a window is: a dialog discarded meanwhile comes back hidden.
     m_context.forms.form4()->hideForm();
 }

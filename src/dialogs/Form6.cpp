@@ -1,7 +1,7 @@
 #include "dialogs/Form6.h"
 
 #include "app/Form1.h"
-#include "dialogs/ZoneOrientation.h"
+#include "construction/Balayage.h"
 #include "geometry/Geometrie.h"
 #include "toolkit/Context.h"
 #include "toolkit/Twips.h"

@@ -1,6 +1,7 @@
 #include "dialogs/Form9.h"
 
 #include "app/Form1.h"
+#include "construction/Specifications.h"
 #include "dialogs/Form5.h"
 #include "dialogs/ZoneOrientation.h"
 #include "toolkit/SvgPicture.h"
@@ -52,7 +53,7 @@ void Form9::reglerDiametreReference()
 void Form9::validerReferenceCylindre()
 {
     m_context.forms.form5()->hideForm();
-    if (m_context.forms.form1()->specCourante() == QStringLiteral("Coaxialité")) {
+    if (m_context.forms.form1()->specCourante() == specification::coaxialite) {
         validerCylindreCoaxialite();
         return;
     }

@@ -1,6 +1,7 @@
 #include "verification/Form7.h"
 
 #include "app/Form1.h"
+#include "construction/Specifications.h"
 #include "toolkit/Context.h"
 #include "toolkit/ShapeLayer.h"
 
@@ -46,7 +47,7 @@ Form7::Form7(Context &context)
                    120, 240, 4215, 615, Qt::AlignHCenter);
     Label1 = label(QStringLiteral("Déplacement"), 1800, 1440, 975, 375, Qt::AlignHCenter);
     Label2 = label(QStringLiteral("Orientation"), 1800, 2400, 975, 375, Qt::AlignHCenter);
-    Label5 = label(QStringLiteral("Cylindricité"), 480, 2880, 975, 255, Qt::AlignLeft);
+    Label5 = label(specification::cylindricite, 480, 2880, 975, 255, Qt::AlignLeft);
     Label4 = label(QStringLiteral("Diamètre"), 1800, 3120, 975, 375, Qt::AlignHCenter);
 
     // Created in number order, which is also the tab order.
@@ -83,7 +84,7 @@ void Form7::deplacerBandes(void (*pas)(LineShape &))
 {
     Form1 &form1 = *m_context.forms.form1();
     pas(form1.Line3);
-    if (form1.specCourante() == QStringLiteral("Cylindricité"))
+    if (form1.specCourante() == specification::cylindricite)
         pas(form1.Line4);
 }
 

@@ -1,6 +1,8 @@
 #include "verification/Form8.h"
 
 #include "app/Form1.h"
+#include "construction/Segments.h"
+#include "construction/Specifications.h"
 #include "dialogs/Form6.h"
 #include "geometry/Geometrie.h"
 #include "toolkit/Context.h"
@@ -55,20 +57,15 @@ void Form8::glissementZone(float s)
     const LineShape &datum = f1.Line2;
     LineShape &zone = f1.Line4;
 
-    if (f1.specCourante() == QStringLiteral("Parallélisme")) {
-        zone.setX1(datum.X1());
-        zone.setY1(datum.Y1());
-        zone.setX2(datum.X2());
-        zone.setY2(datum.Y2());
+    if (f1.specCourante() == specification::parallelisme) {
+        poserSegment(zone, segmentDe(datum));
         zone.setVisible(true);
         const PenteReference m = penteReference(datum.X1(), datum.Y1(), datum.X2(), datum.Y2());
         float &decalage = m_context.forms.decalage;
         decalage = decalage - s;
         const Point n = normale(m);
-        zone.setX1(float(datum.X1() + decalage * n.x));
-        zone.setY1(float(datum.Y1() + decalage * n.y));
-        zone.setX2(float(datum.X2() + decalage * n.x));
-        zone.setY2(float(datum.Y2() + decalage * n.y));
+        poserSegment(zone, {{datum.X1() + decalage * n.x, datum.Y1() + decalage * n.y},
+                            {datum.X2() + decalage * n.x, datum.Y2() + decalage * n.y}});
         return;
     }
 

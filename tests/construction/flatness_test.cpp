@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -254,5 +255,55 @@ TEST_F(FlatnessTest, HandlersRunInsideTheSweep)
     EXPECT_FALSE(f1().Line2.Visible() || f1().Line3.Visible());
     EXPECT_TRUE(forms().shown(7)) << "the manual check still opens at the end";
 }
+
+// Before the explanation, the lines are written one coordinate at a time in the order of the
+// construction: the face X1, X2 then Y1, Y2; each band shown first, then end 1 and end 2.
+struct OrdreEcritures
+{
+    const char *name;
+    void (Form1::*bouton)();
+    std::vector<Pt> clics;
+    QString explication;  // the message open once the lines are drawn
+    std::string ordre;
+};
+
+void PrintTo(const OrdreEcritures &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Ecritures : public ProgramTest, public ::testing::WithParamInterface<OrdreEcritures>
+{
+};
+
+TEST_P(Ecritures, TheLinesAreWrittenInTheConstructionsOrder)
+{
+    const OrdreEcritures &c = GetParam();
+    (f1().*c.bouton)();
+    auto writes = std::make_unique<EcrituresLignes>(
+        f1(), std::initializer_list<std::pair<LineShape *, const char *>>{
+                  {&f1().Line2, "2"}, {&f1().Line3, "3"}, {&f1().Line4, "4"}});
+    std::string log;
+    p().messages.whileOpen = [&](const ScriptedMessages::Shown &m) {
+        if (m.text != c.explication || !writes)
+            return;
+        log = writes->log;
+        writes.reset();  // the sweep is not recorded
+    };
+    for (Pt clic : c.clics)
+        p().press(float(clic.x), float(clic.y));
+    EXPECT_EQ(log, c.ordre);
+    EXPECT_EQ(p().pump.count, pasBalayage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exercices, Ecritures,
+    ::testing::Values(
+        OrdreEcritures{"planeite", &Form1::choisirPlaneite, {{1200, 3000}, {6000, 1800}},
+                       explication, "2X1 2X2 2Y1 2Y2 2V 3V 3X1 3Y1 3X2 3Y2 "},
+        OrdreEcritures{"cylindricite", &Form1::choisirCylindricite, {{1200, 3000}, {6000, 1800}, {3000, 3600}},
+                       QStringLiteral("La largeur de ces zones est la valeur de la tolérance. Elles peuvent s'orienter n'importe comment du temps que la surface réelle peut être comprise dedans."),
+                       "3V 3X1 3Y1 3X2 3Y2 4V 4X1 4Y1 4X2 4Y2 "}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

@@ -374,6 +374,41 @@ INSTANTIATE_TEST_SUITE_P(
                       SansForme{"commune", true, planCommun, QStringLiteral("000111")}),
     [](const auto &row) { return std::string(row.param.name); });
 
+// The rows after the one that moved the datum are ruled out by the counter it lowered, and still
+// ask their dialogs: a shape dialog closed between the clicks is back, hidden, after the second.
+struct ApresLaLigne
+{
+    const char *name;
+    bool commun;
+    int fermee;  // the shape dialog of the other kind of datum, closed before the second click
+};
+
+class ApresLaLigneJouee : public PlacementTest, public ::testing::WithParamInterface<ApresLaLigne>
+{
+};
+
+TEST_P(ApresLaLigneJouee, EveryRowAsksItsDialogs)
+{
+    const ApresLaLigne &c = GetParam();
+    commencer(Orientation, c.commun, false);
+    p().press(5000, 1000);
+    (c.fermee == 3 ? static_cast<QWidget *>(forms().form3()) : forms().form4())->close();
+    ASSERT_FALSE(forms().exists(c.fermee));
+
+    p().press(6000, 2000);
+
+    EXPECT_EQ(p().etat().etapeReference, 1);
+    EXPECT_TRUE(forms().shown(5));
+    EXPECT_TRUE(forms().exists(c.fermee));
+    EXPECT_FALSE(forms().shown(c.fermee));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApresLaLigneJouee,
+    ::testing::Values(ApresLaLigne{"simple_form4_fermee", false, 4},
+                      ApresLaLigne{"commune_form3_fermee", true, 3}),
+    [](const auto &row) { return std::string(row.param.name); });
+
 TEST_F(PlacementTest, ADatumCylinderStartsTwentyPixelsWideWhateverTheBarShows)
 {
     commencer(Orientation, false, true);

@@ -14,32 +14,6 @@ namespace {
 
 const QString cylindricite = QStringLiteral("Cylindricité");
 
-// Notes which coordinates of the watched lines change, in order.
-class WriteLog : public LineObserver
-{
-public:
-    WriteLog(LineShape &l3, LineShape &l4) : m_l3(l3), m_l4(l4), m_last3(endsOf(l3)), m_last4(endsOf(l4)) {}
-    std::string log;
-
-    void lineChanged(const LineShape &l) override
-    {
-        const bool trois = &l == &m_l3;
-        Ends &last = trois ? m_last3 : m_last4;
-        const Ends now = endsOf(l);
-        const char *name = now.x1 != last.x1   ? "X1"
-                           : now.y1 != last.y1 ? "Y1"
-                           : now.x2 != last.x2 ? "X2"
-                           : now.y2 != last.y2 ? "Y2"
-                                               : "--";
-        log += (trois ? "3" : "4") + std::string(name) + " ";
-        last = now;
-    }
-
-private:
-    LineShape &m_l3, &m_l4;
-    Ends m_last3, m_last4;
-};
-
 struct Delta
 {
     float x1, y1, x2, y2;
@@ -81,12 +55,9 @@ TEST_P(Form7Buttons, MoveTheBandsAsTheRowSays)
             l->setY2(e.y2);
         }
         f1().setSpecCourante(spec);
-        WriteLog writes(l3, l4);
-        l3.setObserver(&writes);
-        l4.setObserver(&writes);
+        EcrituresLignes writes(f1(), {{&l3, "3"}, {&l4, "4"}});
         QTest::mouseClick(form7->*c.button, Qt::LeftButton);
-        l3.setObserver(f1().arriereplan);
-        l4.setObserver(f1().arriereplan);
+        writes.arreter();
 
         const bool moves3 = !c.secondBandOnly;
         const bool moves4 = c.secondBandOnly || spec == cylindricite;
