@@ -1,12 +1,15 @@
 #include "toolkit/QtServices.h"
 
+#include "toolkit/Bureau.h"
 #include "toolkit/Canvas.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -18,6 +21,9 @@ void QtMessageBox::showModal(const QString &text, const QString &title, Icon ico
                     : icon == Icon::Critical  ? QMessageBox::Critical
                                               : QMessageBox::NoIcon,
                     title.isEmpty() ? applicationTitle() : title, text, QMessageBox::Ok);
+    bureau::preparerBoiteModale(&box, m_owner);
+    // The style's mark on OK is none of the program's.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
@@ -26,6 +32,7 @@ std::optional<QString> QtFileDialog::chooseFile()
     QFileDialog dialog;
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    bureau::preparerBoiteModale(&dialog, m_owner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
