@@ -59,12 +59,30 @@ void FormWindow::showForm()
         setGeometry(premierePlace());
     }
     if (!isVisible()) {
+        static quint64 shown = 0;
+        m_shownAt = ++shown;
         bureau::garderAuDessus(this, m_context.forms.existing(1));
         show();
         bureau::focusPremierControle(this);
     }
     // Shown again, it may lie behind the main window that a press on the drawing raised.
     bureau::mettreDevant(this);
+}
+
+void FormWindow::hideForm()
+{
+    const bool active = isActiveWindow();
+    hide();
+    if (!active)
+        return;
+    FormWindow *last = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<FormWindow *>(w);
+        if (form && form->isVisible() && (!last || form->m_shownAt > last->m_shownAt))
+            last = form;
+    }
+    if (last)
+        bureau::mettreDevant(last);
 }
 
 QRect FormWindow::premierePlace()

@@ -22,7 +22,9 @@ public:
     // Shown modeless, kept above the main window, its first control given the keyboard; a
     // window already shown is brought to the front and given the keyboard again.
     void showForm();
-    void hideForm() { hide(); }
+    // Hidden; when it had the keyboard, the window the program showed last and still shows takes
+    // it, rather than whatever the window manager would choose.
+    void hideForm();
 
 protected:
     void closeEvent(class QCloseEvent *event) override;
@@ -43,6 +45,7 @@ private:
     Placement m_placement;
     QPoint m_designedTopLeft;
     bool m_placed = false;
+    quint64 m_shownAt = 0;  // the order in which the program showed its windows
 };
 
 // The fonts of the program's windows.

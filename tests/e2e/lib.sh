@@ -230,6 +230,24 @@ check() {
   [ "$got" = "$3" ] || fail "pixel ($1, $2) of the drawing is $got, expected $3 ($4)"
 }
 
+# The pixel (X, Y) of a window's client area, in the program's pixels, shows the colour expected
+# on the screen: the window lies over whatever else is there.
+check_in() {
+  local X Y WIDTH HEIGHT got
+  geometry "$1"
+  got=$(pixel $((X + $2 * SCALE)) $((Y + $3 * SCALE)))
+  [ "$got" = "$4" ] || fail "pixel ($2, $3) of $5 is $got, expected $4: not in front"
+}
+
+# Waits (up to 5 s) for the program to give a window the keyboard focus.
+wait_focus() {
+  for _ in $(seq 1 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2 has not the keyboard focus"
+}
+
 # Escape on every window of Qt's Open dialog, the dialog and a warning of its own ("Fichier
 # introuvable", which bears the dialog's title), until none is left.
 cancel_open_dialog() {
