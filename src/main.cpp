@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "toolkit/Bureau.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
 #include "toolkit/Langue.h"
@@ -58,6 +59,8 @@ int main(int argc, char *argv[])
 
     Form1 *form1 = context.forms.form1();
     pump.setCanvas(form1->arriereplan);
-    form1->show();
+    messages.setOwner(form1);
+    files.setOwner(form1);
+    bureau::montrerPrincipale(form1);
     return app.exec();
 }

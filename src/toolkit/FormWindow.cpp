@@ -1,5 +1,6 @@
 #include "toolkit/FormWindow.h"
 
+#include "toolkit/Bureau.h"
 #include "toolkit/Context.h"
 #include "toolkit/Twips.h"
 #include "toolkit/X11Fenetres.h"
@@ -51,24 +52,54 @@ FormWindow::FormWindow(Context &context, const QString &caption, int widthTw, in
 
 void FormWindow::showForm()
 {
-    if (isVisible())
-        return;
     if (!m_placed) {
         m_placed = true;
         winId();
         x11::marquerFenetreOutil(this);
-        if (m_placement == Placement::Designed) {
-            setGeometry(QRect(m_designedTopLeft, size()));  // the client area, not the frame
-        } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            // The frame is centred, as the window manager will draw it; the client area is
-            // what Qt places.
-            const QMargins cadre = x11::cadrePrevu(this);
-            QRect frame(QPoint(0, 0), size().grownBy(cadre));
-            frame.moveCenter(screen->geometry().center());
-            setGeometry(QRect(frame.topLeft() + QPoint(cadre.left(), cadre.top()), size()));
-        }
+        setGeometry(premierePlace());
     }
-    show();
+    if (!isVisible()) {
+        static quint64 shown = 0;
+        m_shownAt = ++shown;
+        bureau::garderAuDessus(this, m_context.forms.existing(1));
+        show();
+        bureau::focusPremierControle(this);
+    }
+    // Shown again, it may lie behind the main window that a press on the drawing raised.
+    bureau::mettreDevant(this);
+}
+
+void FormWindow::hideForm()
+{
+    const bool active = isActiveWindow();
+    hide();
+    if (!active)
+        return;
+    FormWindow *last = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<FormWindow *>(w);
+        if (form && form->isVisible() && (!last || form->m_shownAt > last->m_shownAt))
+            last = form;
+    }
+    if (last)
+        bureau::mettreDevant(last);
+}
+
+QRect FormWindow::premierePlace()
+{
+    // The frame, as the window manager will draw it, lies within the screen's available area;
+    // the client area is what Qt places.
+    const QMargins cadre = x11::cadrePrevu(this);
+    const QPoint coin(cadre.left(), cadre.top());
+    QScreen *screen = m_placement == Placement::Designed ? QGuiApplication::screenAt(m_designedTopLeft) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QRect frame(m_designedTopLeft - coin, size().grownBy(cadre));
+    if (!screen)
+        return QRect(m_designedTopLeft, size());
+    if (m_placement == Placement::Centred)
+        frame.moveCenter(screen->geometry().center());
+    return QRect(bureau::dansLaZone(frame, screen->availableGeometry()).topLeft() + coin, size());
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

@@ -19,9 +19,12 @@ public:
     FormWindow(Context &context, const QString &caption, int widthTw, int heightTw,
                Placement placement, int leftTw = 0, int topTw = 0);
 
-    // Shown modeless and without owner; showing a shown window changes nothing.
+    // Shown modeless, kept above the main window, its first control given the keyboard; a
+    // window already shown is brought to the front and given the keyboard again.
     void showForm();
-    void hideForm() { hide(); }
+    // Hidden; when it had the keyboard, the window the program showed last and still shows takes
+    // it, rather than whatever the window manager would choose.
+    void hideForm();
 
 protected:
     void closeEvent(class QCloseEvent *event) override;
@@ -35,9 +38,14 @@ protected:
     Context &m_context;
 
 private:
+    // Where the client area goes when first shown: its designed place or centred, moved just
+    // enough for the frame to lie within the screen.
+    QRect premierePlace();
+
     Placement m_placement;
     QPoint m_designedTopLeft;
     bool m_placed = false;
+    quint64 m_shownAt = 0;  // the order in which the program showed its windows
 };
 
 // The fonts of the program's windows.

@@ -1,5 +1,6 @@
 #include "toolkit/QtServices.h"
 
+#include "toolkit/Bureau.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ListeFichiers.h"
 
@@ -7,7 +8,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -19,6 +22,9 @@ void QtMessageBox::showModal(const QString &text, const QString &title, Icon ico
                     : icon == Icon::Critical  ? QMessageBox::Critical
                                               : QMessageBox::NoIcon,
                     title.isEmpty() ? applicationTitle() : title, text, QMessageBox::Ok);
+    bureau::preparerBoiteModale(&box, m_owner);
+    // The style's mark on OK is none of the program's.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
@@ -28,6 +34,7 @@ std::optional<QString> QtFileDialog::chooseFile()
     fichiers::preparerDialogue(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    bureau::preparerBoiteModale(&dialog, m_owner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

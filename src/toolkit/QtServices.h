@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 class Canvas;
+class QWidget;
 
 // The services of a real run, over Qt's dialogs and event loop.
 
@@ -11,18 +12,28 @@ class QtMessageBox : public MessageBox
 {
 public:
     using MessageBox::MessageBox;
+    // The window the boxes are kept above: the main window.
+    void setOwner(QWidget *owner) { m_owner = owner; }
 
 protected:
     void showModal(const QString &text, const QString &title, Icon icon) override;
+
+private:
+    QWidget *m_owner = nullptr;
 };
 
 class QtFileDialog : public FileDialog
 {
 public:
     using FileDialog::FileDialog;
+    // The window the dialog is kept above: the main window.
+    void setOwner(QWidget *owner) { m_owner = owner; }
 
 protected:
     std::optional<QString> chooseFile() override;
+
+private:
+    QWidget *m_owner = nullptr;
 };
 
 // Paces the animations on a schedule, the same on every machine fast enough: each pump is due

@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,18 +55,32 @@ bool gereParLeGestionnaire(xcb_connection_t *c, xcb_atom_t requete)
     return false;
 }
 
-} // namespace
-
-void x11::marquerFenetreOutil(QWidget *window)
+void marquerType(QWidget *window, std::initializer_list<const char *> noms)
 {
     xcb_connection_t *c = connexion();
     if (!c)
         return;
-    // A tool bar, for managers that know the type; a utility window for the others.
-    const xcb_atom_t types[] = {atome(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atome(c, "_NET_WM_WINDOW_TYPE_UTILITY")};
+    std::vector<xcb_atom_t> types;
+    for (const char *nom : noms)
+        types.push_back(atome(c, nom));
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atome(c, "_NET_WM_WINDOW_TYPE"),
-                        XCB_ATOM_ATOM, 32, 2, types);
+                        XCB_ATOM_ATOM, 32, uint32_t(types.size()), types.data());
     xcb_flush(c);
+}
+
+} // namespace
+
+void x11::marquerFenetreOutil(QWidget *window)
+{
+    // A tool bar, for managers that know the type; a utility window for the others.
+    marquerType(window, {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_UTILITY"});
+}
+
+void x11::marquerBoiteModale(QWidget *window)
+{
+    // openbox offers minimise to every dialog and utility window whatever its Motif hints, but
+    // to no tool bar; a manager that knows neither takes it for the dialog it is.
+    marquerType(window, {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_DIALOG"});
 }
 
 QMargins x11::cadrePrevu(QWidget *window)

@@ -1,6 +1,6 @@
 # An inclination as a pupil does it: the wizard for a simple datum plane, the datum placed on a
 # black stroke, Form5's "Valider", the angle typed with a decimal comma in "Valeur de
-# l'inclinaison", the animation to "Vérification manuelle" (Form8). The zone then leans at 45.5
+# l'inclinaison" at once, the animation to "Vérification manuelle" (Form8). The zone then leans at 45.5
 # degrees from the datum's end 2, turquoise over the white, a second stroke still black under it.
 source "$(dirname "$0")/lib.sh"
 
@@ -25,10 +25,14 @@ press 250 250
 click_in "$form5" 160 128
 press 400 250
 
-# "Valider" opens the angle dialog; the pupil types 45,5 over its "45".
+# "Valider" opens the angle dialog with the keyboard in its "45", selected: the pupil types 45,5
+# at once.
 click_in "$form5" 148 180
 form6=$(wait_window "^Valeur de l'inclinaison$")
-type_in "$form6" 92 60 '45,5'
+wait_focus "$form6" Form6
+sleep 0.3
+xdotool type --delay 20 '45,5'
+sleep 0.2
 click_in "$form6" 92 92
 answer '^Zone de tolérance$'
 

@@ -26,10 +26,16 @@ fail() {
   exit 1
 }
 
-# With WM=openbox the script runs under a real window manager, started here on its display
-# (which takes the manager with it when it ends).
-if [ "${WM:-}" = openbox ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
+# With WM=openbox or WM=xfwm4 the script runs under a real window manager, started here on its
+# display (which takes the manager with it when it ends). xfwm4 reads its settings over a
+# session bus of its own.
+case "${WM:-}" in
+  '') ;;
+  openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
+  xfwm4) NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
+  *) echo "FAIL: no window manager '$WM'" >&2; exit 1 ;;
+esac
+if [ -n "${WM:-}" ]; then
   for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
@@ -176,12 +182,6 @@ start_program() {
   done
   [ -n "$main" ] || fail "the program did not start"
   sleep 0.2
-  # A window manager places the main window where it likes; the tool windows open at their
-  # designed places toward the lower right, so the drawing goes to the top left as without one.
-  if [ -n "${WM:-}" ]; then
-    xdotool windowmove "$main" 0 0
-    sleep 0.3
-  fi
   geometry "$main"
   # The menu bar lies above the 377-pixel client area.
   menu=$((HEIGHT - 377 * SCALE))
@@ -228,6 +228,24 @@ check() {
   local got
   got=$(pixel $(at "$1" "$2"))
   [ "$got" = "$3" ] || fail "pixel ($1, $2) of the drawing is $got, expected $3 ($4)"
+}
+
+# The pixel (X, Y) of a window's client area, in the program's pixels, shows the colour expected
+# on the screen: the window lies over whatever else is there.
+check_in() {
+  local X Y WIDTH HEIGHT got
+  geometry "$1"
+  got=$(pixel $((X + $2 * SCALE)) $((Y + $3 * SCALE)))
+  [ "$got" = "$4" ] || fail "pixel ($2, $3) of $5 is $got, expected $4: not in front"
+}
+
+# Waits (up to 5 s) for the program to give a window the keyboard focus.
+wait_focus() {
+  for _ in $(seq 1 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2 has not the keyboard focus"
 }
 
 # Escape on every window of Qt's Open dialog, the dialog and a warning of its own ("Fichier

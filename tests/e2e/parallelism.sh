@@ -1,6 +1,6 @@
 # A parallelism as a pupil does it, with the real dialogs: the drawing of a block, the wizard for
 # a simple datum plane, the datum placed by presses on the left face of the bottom and Form5's
-# "Valider", the animation to "Vérification manuelle" (Form8), which leaves the zone on the top
+# "Valider" (Form5 still in front after the presses, its first picture seen on the screen), the animation to "Vérification manuelle" (Form8), which leaves the zone on the top
 # face 3000 twips above the datum; then "<" brings the zone beside the datum. Both times the band
 # is turquoise over the white and the strokes stay black under it.
 source "$(dirname "$0")/lib.sh"
@@ -23,6 +23,10 @@ form5=$(wait_window '^Placer la référence$')
 press 90 300
 click_in "$form5" 160 128
 press 280 300
+# The grey of the well placed datum's picture, at the top right of Form5: the dialog lies over
+# the main window that the presses raised.
+screenshot
+check_in "$form5" 348 25 '#D3D3D3' "Form5"
 
 # "Valider": the zone's explanation, then the animation, then the manual check.
 click_in "$form5" 148 180

@@ -1,7 +1,8 @@
-# Under a real window manager: the main window has its three buttons, each dialog its close box
+# Under a real window manager (openbox unless WM says another): the main window has its three
+# buttons and its frame at the top left of the screen, each dialog and message box its close box
 # only; centred dialogs are centred with their frame, the others have their client area at their
-# designed place.
-WM=openbox
+# designed place. "Aide" shown again over the main window raised brings it back in front.
+WM=${WM:-openbox}
 source "$(dirname "$0")/lib.sh"
 
 # The actions the manager allows a window, without their common prefix.
@@ -35,8 +36,20 @@ client_at() {
   [ "$X" -eq "$2" ] && [ "$Y" -eq "$3" ] || fail "$4 client area at $X,$Y, designed $2,$3"
 }
 
+# The frame's top left corner of a client window.
+frame_at() {
+  local id=$1 l r t b
+  geometry "$id"
+  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo $((X - l)) $((Y - t))
+}
+
+# The window the manager has on top of every other of the program's.
+topmost() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/.*, //'; }
+
 start_program
 has "$main" MINIMIZE && has "$main" MAXIMIZE_HORZ && has "$main" CLOSE || fail "main window lacks a button"
+[ "$(frame_at "$main")" = "0 0" ] || fail "main window's frame at $(frame_at "$main"), not at the top left"
 
 # "Parallèlisme": the datum wizard's first dialog, centred.
 specification Parallèlisme
@@ -55,6 +68,9 @@ centred "$form3" Form3
 # "Valider" (a plane): the instruction, then a press outside the material, its instruction, and
 # "Placer la référence" at its designed place, 9075, 7095 twips.
 click_in "$form3" 148 164
+box=$(wait_window '^Construction de la zone de référence$')
+sleep 0.3
+dialog_buttons "$box" "the message box"
 answer '^Construction de la zone de référence$'
 press 200 300
 answer '^Création de la référence$'
@@ -71,6 +87,16 @@ form10=$(wait_window '^Aide$')
 sleep 0.3
 dialog_buttons "$form10" Form10
 centred "$form10" Form10
+
+# The main window raised over it by a press on its menu bar's empty end, then "Aide" again.
+xdotool mousemove $((wx + 700 * SCALE)) $((wy + menu / 2)) click 1
+sleep 0.3
+xdotool mousemove $((wx + 170 * SCALE)) $((wy + menu / 2)) click 1
+sleep 0.3
+xdotool key Down Return
+sleep 0.5
+[ "$(printf '%d' "$(topmost)")" = "$form10" ] || fail "Form10 not in front after Aide again"
+[ "$(xdotool getactivewindow)" = "$form10" ] || fail "Form10 not active after Aide again"
 
 end_program
 echo "window manager: buttons and places as designed"
