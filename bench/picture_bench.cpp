@@ -4,10 +4,10 @@
 //   picture_bench --write FILE WIDTH HEIGHT [opaque]   writes a drawing on transparent paper
 //                                                      (white paper with "opaque") as PNG
 #include "app/Form1.h"
+#include "picture/PictureLoader.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/Services.h"
 
 #include <QApplication>

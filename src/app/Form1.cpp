@@ -2,15 +2,15 @@
 
 #include "construction/Construction.h"
 #include "dialogs/Form2.h"
+#include "picture/PictureLoader.h"
+#include "picture/WaitCursor.h"
 #include "toolkit/Cadre.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/ShapeLayer.h"
 #include "toolkit/SvgPicture.h"
 #include "toolkit/Twips.h"
-#include "toolkit/WaitCursor.h"
 #include "verification/Form7.h"
 #include "verification/Form8.h"
 

@@ -1,5 +1,5 @@
+#include "picture/PictureLoader.h"
 #include "toolkit/FormWindow.h"
-#include "toolkit/PictureLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "toolkit/PictureLoader.h"
+#include "picture/PictureLoader.h"
 
-#include "toolkit/PictureStructure.h"
+#include "picture/PictureStructure.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "toolkit/PictureStructure.h"
+#include "picture/PictureStructure.h"
 
 #include <QIODevice>
 #include <cstring>
