@@ -1,6 +1,8 @@
 #include "picture/PictureStructure.h"
 
+#include <QBuffer>
 #include <QIODevice>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -36,6 +38,15 @@ public:
         if (!hold(offset, 2))
             return -1;
         return uchar(m_window[offset - m_start]) << 8 | uchar(m_window[offset - m_start + 1]);
+    }
+    qint64 be32(qint64 offset)
+    {
+        if (!hold(offset, 4))
+            return -1;
+        quint64 v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = v << 8 | uchar(m_window[offset - m_start + i]);
+        return qint64(v);
     }
     // The offset of the next byte equal to value at or after offset, -1 when there is none.
     qint64 find(uchar value, qint64 offset)
@@ -232,8 +243,10 @@ bool picture::bmpIsWhole(QIODevice &file)
     start = qMax(start, dataOffset);
 
     if (compression == rgb || compression == bitFields) {
+        // Width and height are below 2^31 and bits below 2^16: the row fits in 64 bits, the whole
+        // bitmap may not, hence the division.
         const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-        return start + rowBytes * height <= f.size();
+        return start <= f.size() && rowBytes <= (f.size() - start) / height;
     }
     if ((compression == rle8 && bits == 8) || (compression == rle4 && bits == 4))
         return rleReachesEnd(f, start, height, compression == rle4);
@@ -305,6 +318,11 @@ bool picture::xbmIsWhole(QIODevice &file)
     const qint64 height = number(end + 1, end);
     if (width <= 0 || height <= 0 || end < 0)
         return true;
+    if (width > INT_MAX || height > INT_MAX)
+        return false;  // no picture of ours; and the sums below stay in range
+    // Each byte of pixels takes at least two characters of the file.
+    if ((width + 7) / 8 > f.size() / 2 / height)
+        return false;
     const qint64 needed = (width + 7) / 8 * height;
     qint64 found = 0;
     for (qint64 p = f.find('0', end); p >= 0 && found < needed; p = f.find('0', p + 1))
@@ -313,8 +331,88 @@ bool picture::xbmIsWhole(QIODevice &file)
     return found >= needed;
 }
 
+bool picture::pngIsWhole(QIODevice &file)
+{
+    FileBytes f(file);
+    if (f.bytes(0, 8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return true;
+    // The decoder takes a chunk's length at its word and allocates it before it reads the chunk:
+    // every chunk must lie inside the file, up to the end chunk.
+    for (qint64 p = 8;;) {
+        const qint64 length = f.be32(p);
+        if (length < 0)
+            return p == f.size();  // ends between two chunks: the decoder tells what is missing
+        const QByteArray type = f.bytes(p + 4, 4);
+        if (length > f.size() - p - 12)
+            return false;
+        if (type == "IEND")
+            return true;
+        p += 12 + length;
+    }
+}
+
+bool picture::tgaIsWhole(QIODevice &file)
+{
+    FileBytes f(file);
+    // Uncompressed true colour is all the reader reads; it reads a pixel at a time, so a header
+    // declaring pixels that never come would be read to its end.
+    const int idLength = f.at(0), mapType = f.at(1), type = f.at(2);
+    const qint64 mapLength = f.le(5, 2), mapBits = f.at(7);
+    const qint64 width = f.le(12, 2), height = f.le(14, 2), bits = f.at(16);
+    if (bits < 0)
+        return false;
+    if (type != 2)
+        return true;
+    const qint64 footer = 26;
+    const qint64 needed = 18 + idLength + (mapType == 1 ? mapLength * ((mapBits + 7) / 8) : 0) +
+                          width * height * ((bits + 7) / 8) + footer;
+    return needed <= f.size();
+}
+
+bool picture::icoIsWhole(QIODevice &file)
+{
+    FileBytes f(file);
+    const qint64 reserved = f.le(0, 2), type = f.le(2, 2), count = f.le(4, 2);
+    if (reserved != 0 || (type != 1 && type != 2))
+        return true;
+    if (count < 0 || 6 + 16 * count > f.size())
+        return false;
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 entry = 6 + 16 * i;
+        const qint64 bytes = f.le(entry + 8, 4), offset = f.le(entry + 12, 4);
+        if (offset > f.size() || bytes > f.size() - offset)
+            return false;
+        if (f.bytes(offset, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+            // An icon in PNG is read by the PNG decoder, from the icon's own bytes.
+            QByteArray png = f.bytes(offset, bytes);
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::ReadOnly);
+            if (!pngIsWhole(buffer))
+                return false;
+            continue;
+        }
+        // A bitmap: its header, then its colour rows, at the size its own header says (the
+        // height counts the mask too).
+        const qint64 header = f.le(offset, 4);
+        const qint64 width = qint32(f.le(offset + 4, 4)), height = qAbs(qint64(qint32(f.le(offset + 8, 4)))) / 2;
+        const qint64 bits = f.le(offset + 14, 2);
+        if (header < 40 || width <= 0 || height <= 0 || bits <= 0)
+            continue;  // not a bitmap we know: the reader judges
+        const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+        if (header > bytes || rowBytes > (bytes - header) / height)
+            return false;
+    }
+    return true;
+}
+
 bool picture::isWhole(const QByteArray &format, QIODevice &file)
 {
+    if (format == "png")
+        return pngIsWhole(file);
+    if (format == "tga")
+        return tgaIsWhole(file);
+    if (format == "ico" || format == "cur")
+        return icoIsWhole(file);
     if (format == "jpeg")
         return jpegIsWhole(file);
     if (format == "bmp")
