@@ -342,12 +342,9 @@ bool picture::pngIsWhole(QIODevice &file)
         const qint64 length = f.be32(p);
         if (length < 0)
             return p == f.size();  // ends between two chunks: the decoder tells what is missing
-        const QByteArray type = f.bytes(p + 4, 4);
-        if (length > f.size() - p - 12)
-            return false;
-        if (type == "IEND")
+        if (f.bytes(p + 4, 4) == "IEND")
             return true;
-        p += 12 + length;
+        p += 12 + length;  // past the end of the file when the chunk is longer than the file
     }
 }
 
