@@ -90,6 +90,33 @@ bool offered(const QByteArray &format)
 
 QImage decode(QIODevice &device, const QByteArray &format, qint64 budget);
 
+// The format as Qt's readers tell it from the file (its name's extension tried first). The XBM
+// reader can only tell by decoding the whole file, to its end however long its data line: an XBM
+// is known here by its header as that reader takes it, the first line that starts with '#'
+// within the first 4 KiB, each line before it under 300 bytes, a "#define name number".
+QByteArray formatOf(QFile &file)
+{
+    const QByteArray start = file.peek(4096);
+    for (qsizetype from = 0; from < start.size();) {
+        qsizetype end = start.indexOf('\n', from);
+        if (end < 0)
+            end = start.size();
+        if (end - from >= 299)
+            break;
+        if (start[from] == '#') {
+            const QList<QByteArray> words = start.mid(from, end - from).simplified().split(' ');
+            bool number = false;
+            if (words.size() == 3 && words[0] == "#define")
+                words[2].toLongLong(&number);
+            if (number)
+                return "xbm";
+            break;
+        }
+        from = end + 1;
+    }
+    return QImageReader::imageFormat(&file);
+}
+
 // An SVG read from its own bytes, so that its reader never opens another file: pictures it
 // links to are left out, embedded ones drawn when they pass every check a file does, within
 // what is left of the bound.
@@ -163,7 +190,7 @@ QImage picture::load(const QString &fileName)
     // Walking a file of many gigabytes takes minutes: none of them holds a picture that fits.
     if (file.size() > largestFileBytes)
         return {};
-    const QByteArray format = QImageReader::imageFormat(&file);
+    const QByteArray format = formatOf(file);
     if (!offered(format) || !file.seek(0))
         return {};
     if (format == "svg" || format == "svgz")

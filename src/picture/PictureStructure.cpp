@@ -60,6 +60,46 @@ public:
         }
         return -1;
     }
+    // How many times byte a is followed by byte b from offset on, counted up to most; a loop
+    // over each window, as a file of hundreds of megabytes must be walked within a second.
+    qint64 countPairs(char a, char b, qint64 offset, qint64 most)
+    {
+        qint64 found = 0;
+        bool afterA = false;
+        while (found < most && hold(offset, 1)) {
+            const char *w = m_window.constData() + (offset - m_start);
+            const qint64 n = m_window.size() - (offset - m_start);
+            for (qint64 i = 0; i < n && found < most; ++i) {
+                if (afterA && w[i] == b)
+                    ++found;
+                afterA = w[i] == a;
+            }
+            offset += n;
+        }
+        return found;
+    }
+    // The offset of the 0xff that starts the marker after a JPEG scan's entropy-coded data at
+    // offset, where a 0xff is followed by a stuffed zero, a restart marker or another 0xff;
+    // -1 when the file ends first.
+    qint64 scanEnd(qint64 offset)
+    {
+        while (hold(offset, 2)) {
+            const uchar *w = reinterpret_cast<const uchar *>(m_window.constData());
+            const qint64 n = m_window.size();
+            qint64 i = offset - m_start;
+            for (; i + 1 < n; ++i) {
+                if (w[i] != 0xff)
+                    continue;
+                const uchar next = w[i + 1];
+                if (next == 0x00 || (next >= 0xd0 && next <= 0xd7))
+                    ++i;
+                else if (next != 0xff)
+                    return m_start + i;
+            }
+            offset = m_start + i;  // the window's last byte, looked at again with the next one
+        }
+        return -1;
+    }
     // The n bytes from offset, fewer at the end of the file.
     QByteArray bytes(qint64 offset, qint64 n)
     {
@@ -186,20 +226,9 @@ bool picture::jpegIsWhole(QIODevice &file)
         // Entropy-coded data: a 0xff in it is followed by a stuffed zero or a restart marker;
         // anything else is the next marker.
         scanned = true;
-        for (;;) {
-            p = f.find(0xff, p);
-            if (p < 0)
-                return false;
-            const int next = f.at(p + 1);
-            if (next < 0)
-                return false;
-            if (next == 0x00 || isRestart(next))
-                p += 2;
-            else if (next == 0xff)
-                p += 1;
-            else
-                break;
-        }
+        p = f.scanEnd(p);
+        if (p < 0)
+            return false;
     }
 }
 
@@ -324,11 +353,7 @@ bool picture::xbmIsWhole(QIODevice &file)
     if ((width + 7) / 8 > f.size() / 2 / height)
         return false;
     const qint64 needed = (width + 7) / 8 * height;
-    qint64 found = 0;
-    for (qint64 p = f.find('0', end); p >= 0 && found < needed; p = f.find('0', p + 1))
-        if (f.at(p + 1) == 'x')
-            ++found;
-    return found >= needed;
+    return f.countPairs('0', 'x', end, needed) >= needed;
 }
 
 bool picture::pngIsWhole(QIODevice &file)
@@ -337,13 +362,17 @@ bool picture::pngIsWhole(QIODevice &file)
     if (f.bytes(0, 8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
         return true;
     // The decoder takes a chunk's length at its word and allocates it before it reads the chunk:
-    // every chunk must lie inside the file, up to the end chunk.
+    // every chunk must lie inside the file, up to the end chunk. Millions of empty chunks would
+    // each be read, for seconds: no encoder writes more than a few hundred besides the pixels.
+    qint64 others = 0;
     for (qint64 p = 8;;) {
-        const qint64 length = f.be32(p);
-        if (length < 0)
-            return p == f.size();  // ends between two chunks: the decoder tells what is missing
-        if (f.bytes(p + 4, 4) == "IEND")
+        const qint64 length = f.be32(p), type = f.be32(p + 4);
+        if (length < 0 || type < 0)
+            return false;
+        if (type == 0x49454e44)  // "IEND"
             return true;
+        if (type != 0x49444154 && ++others > 10000)  // "IDAT"
+            return false;
         p += 12 + length;  // past the end of the file when the chunk is longer than the file
     }
 }

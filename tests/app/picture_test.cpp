@@ -325,14 +325,25 @@ QByteArray redPng()
     return encoded(red, "png");
 }
 
-// A blue SVG that holds a red square and links to a pipe of the test's folder (@DIR@).
+// The pipe a file of the test links to, made by the test before the file.
+QByteArray linkedPipe;
+
+// A blue SVG that holds a red square and links to the pipe.
 QByteArray svgLinkingToAPipe()
 {
     return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                       "width=\"40\" height=\"30\"><rect width=\"40\" height=\"30\" fill=\"#0000ff\"/>"
-                      "<image x=\"20\" width=\"10\" height=\"10\" xlink:href=\"@DIR@/linked.fifo\"/>"
-                      "<image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64,") +
+                      "<image x=\"20\" width=\"10\" height=\"10\" xlink:href=\"") +
+           linkedPipe + "\"/><image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64," +
            redPng().toBase64() + "\"/></svg>";
+}
+// The same, held by another SVG as its picture.
+QByteArray svgHoldingAnSvgThatLinksToAPipe()
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                      "width=\"40\" height=\"30\"><rect width=\"40\" height=\"30\" fill=\"#0000ff\"/>"
+                      "<image width=\"40\" height=\"30\" xlink:href=\"data:image/svg+xml;base64,") +
+           svgLinkingToAPipe().toBase64() + "\"/></svg>";
 }
 
 QByteArray gzipped(const QByteArray &text)
@@ -415,6 +426,7 @@ struct PictureFile
     qint64 sparseSize = 0;  // the file made that long, with nothing written after its bytes
     QPoint red{-1, -1};     // a pixel of the red square of the file, and one of its blue
     QPoint blue{-1, -1};
+    bool linksToPipe = false;  // the file links to a pipe of the test, which it must not open
     friend void PrintTo(const PictureFile &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -466,15 +478,13 @@ TEST_P(PictureFileTest, IsShownWholeOrRefused)
     const QString file = path(c.file);
     std::unique_ptr<PipeWatch> watch;
     if (c.bytes) {
-        QByteArray data = c.bytes();
-        if (data.contains("@DIR@")) {
-            // The file links to a pipe beside it, which it must not open either.
+        if (c.linksToPipe) {
             const QString pipe = path("linked.fifo");
             ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
             watch = std::make_unique<PipeWatch>(pipe);
-            data.replace("@DIR@", QFile::encodeName(dir.path()));
+            linkedPipe = QFile::encodeName(pipe);
         }
-        bytes(c.file, data);
+        bytes(c.file, c.bytes());
         if (c.sparseSize) {
             ASSERT_TRUE(QFile::resize(file, c.sparseSize));
         }
@@ -500,6 +510,8 @@ TEST_P(PictureFileTest, IsShownWholeOrRefused)
     }
     if (c.red.x() >= 0) {
         EXPECT_EQ(f1().arriereplan->image().pixel(c.red), qRgb(255, 0, 0));
+    }
+    if (c.blue.x() >= 0) {
         EXPECT_EQ(f1().arriereplan->image().pixel(c.blue), qRgb(0, 0, 255));
     }
     if (c.paper.x() >= 0) {
@@ -544,7 +556,9 @@ INSTANTIATE_TEST_SUITE_P(
         PictureFile{"NamedPipe", "pipe.png", nullptr, message},
         // Read from the chosen file alone: what it links to is left out, what it holds is drawn.
         PictureFile{.name = "SvgLinkingToAPipe", .file = "link.svg", .bytes = svgLinkingToAPipe, .loaded = {40, 30},
-                    .red = {5, 5}, .blue = {25, 5}},
+                    .red = {5, 5}, .blue = {25, 5}, .linksToPipe = true},
+        PictureFile{.name = "SvgHoldingAnSvgThatLinksToAPipe", .file = "nested.svg", .bytes = svgHoldingAnSvgThatLinksToAPipe,
+                    .loaded = {40, 30}, .red = {-1, -1}, .blue = {25, 5}, .linksToPipe = true},
         // No announced size, so no zeroed picture to decode into: the format is refused.
         PictureFile{"CutIcnsWithNoAnnouncedSize", "cut.icns", cutIcns, message},
         PictureFile{"MngWithAHugeFrame", "huge.mng", mngWithHugeFrame, message},
