@@ -225,7 +225,7 @@ std::vector<Made> makeFiles(const QDir &dir)
           "TGA of 8000 x 8000 without its pixels");
     {
         // Files as long as the limit whose structure must be walked to its end.
-        const qint64 length = picture::largestFileBytes - 4096;
+        const qint64 length = picture::largestDecodedBytes;
         QFile xbm(dir.filePath(QStringLiteral("endless.xbm")));
         if (xbm.open(QIODevice::WriteOnly)) {
             xbm.write("#define a_width 8000\n#define a_height 8000\nstatic char a_bits[] = {");
@@ -233,7 +233,7 @@ std::vector<Made> makeFiles(const QDir &dir)
             while (xbm.size() < length)
                 xbm.write(zeros);
         }
-        made.push_back({xbm.fileName(), "XBM of 257 MiB, one line of zeros"});
+        made.push_back({xbm.fileName(), "XBM of 256 MiB, one line of zeros"});
         QFile jpeg(dir.filePath(QStringLiteral("stuffed.jpg")));
         if (jpeg.open(QIODevice::WriteOnly)) {
             jpeg.write(QByteArray("\xff\xd8\xff\xda\0\x08\x01\x01\0\0\x3f\0", 12));
@@ -243,7 +243,7 @@ std::vector<Made> makeFiles(const QDir &dir)
             while (jpeg.size() < length)
                 jpeg.write(stuffed);
         }
-        made.push_back({jpeg.fileName(), "JPEG of 257 MiB, a scan of stuffed bytes never ending"});
+        made.push_back({jpeg.fileName(), "JPEG of 256 MiB, a scan of stuffed bytes never ending"});
     }
     write("sparse.jpg", QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11), "200 GiB sparse, a JPEG's start", 200LL << 30);
     write("sparse.xbm", "#define a_width 100\n#define a_height 100\nstatic char a_bits[] = {",
