@@ -293,7 +293,8 @@ int main(int argc, char *argv[])
         ::dup2(standardError, 2);
         ::close(standardError);
     }
-    QFile::remove(folder.filePath(QStringLiteral("loading.svgz")));
+    for (const Seed &seed : all)  // none of them hung or stopped the run: none is worth keeping
+        QFile::remove(folder.filePath(QStringLiteral("loading.") + QLatin1StringView(seed.extension)));
 
     const double peak = peakMiB();
     const double bound = picture::largestDecodedBytes / (1024.0 * 1024.0);
