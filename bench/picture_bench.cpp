@@ -245,6 +245,17 @@ std::vector<Made> makeFiles(const QDir &dir)
         }
         made.push_back({jpeg.fileName(), "JPEG of 256 MiB, a scan of stuffed bytes never ending"});
     }
+    {
+        // A WebP followed by 200 MiB of anything: its reader reads the whole file.
+        QImage small(40, 30, QImage::Format_RGB32);
+        small.fill(Qt::white);
+        QByteArray webp = encoded(small, "webp");
+        webp.append(QByteArray(200 << 20, '\x5a'));
+        write("long.webp", webp, "WebP of 40 x 30 followed by 200 MiB");
+        QByteArray text = svgOpening(8000, 8000) + "<!--" + QByteArray(64 << 10, ' ') + "-->";
+        write("wide.svg", text + "<rect width=\"8000\" height=\"8000\" fill=\"red\"/></svg>",
+              "SVG of 8000 x 8000");
+    }
     write("sparse.jpg", QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11), "200 GiB sparse, a JPEG's start", 200LL << 30);
     write("sparse.xbm", "#define a_width 100\n#define a_height 100\nstatic char a_bits[] = {",
           "20 GiB sparse, an XBM's start", 20LL << 30);

@@ -566,6 +566,10 @@ INSTANTIATE_TEST_SUITE_P(
         PictureFile{"CompressedSvg", "small.svgz", [] { return gzipped(svgWithComment(1000)); }, {40, 30}},
         PictureFile{"CompressedSvgInflatingPastTheBound", "bomb.svgz",
                     [] { return gzipped(svgWithComment(2 * picture::largestSvgBytes)); }, message},
+        // What the SVG reader holds for a long text is counted before the picture is drawn.
+        PictureFile{"SvgOfALongTextAnd8000x8000", "long.svg",
+                    [] { return svgWithComment(3 << 20).replace("width=\"40\" height=\"30\"", "width=\"8000\" height=\"8000\""); },
+                    message},
         PictureFile{"TgaWhole", "whole.tga", [] { return tga(40, 30, 40 * 30); }, {40, 30}},
         PictureFile{"TgaWhosePixelsNeverCome", "cut.tga", [] { return tga(1000, 1000, 10); }, message},
         PictureFile{.name = "Sparse200GbStartingAsAJpeg", .file = "sparse.jpg",
