@@ -244,6 +244,25 @@ std::vector<Made> makeFiles(const QDir &dir)
                 jpeg.write(stuffed);
         }
         made.push_back({jpeg.fileName(), "JPEG of 256 MiB, a scan of stuffed bytes never ending"});
+        const auto repeated = [&](const char *name, const QByteArray &head, const QByteArray &unit, const char *what) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(head);
+                QByteArray block;
+                while (block.size() < (1 << 20))
+                    block += unit;
+                while (file.size() < length)
+                    file.write(block);
+            }
+            made.push_back({file.fileName(), what});
+        };
+        repeated("runs.bmp",
+                 "BM" + le(quint64(length), 4) + le(0, 4) + le(54 + 1024, 4) + le(40, 4) + le(100, 4) + le(100, 4) +
+                     le(1, 2) + le(8, 2) + le(1, 4) + le(0, 4) + le(2835, 4) + le(2835, 4) + le(256, 4) + le(0, 4) +
+                     QByteArray(1024, '\0'),
+                 QByteArray("\x01\x05", 2), "RLE bitmap of 256 MiB, runs that never end a row");
+        repeated("blocks.gif", QByteArray("GIF89a\x10\0\x10\0\0\0\0!\xf9", 15), QByteArray("\x01\0", 2),
+                 "GIF of 256 MiB, one extension of one-byte blocks");
     }
     {
         // A WebP followed by 200 MiB of anything: its reader reads the whole file.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <atomic>
@@ -157,6 +158,27 @@ std::vector<Seed> seeds()
         for (int x = 0; x < 64; ++x)
             photo.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, x * y % 256));
     s.push_back({"jpg", encoded(photo, "jpeg")});
+    {
+        QByteArray progressive;
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        writer.write(photo);
+        s.push_back({"jpg", progressive});
+    }
+    // A bitmap in runs of 8 bits: each row a run, a literal stretch and the end of the row.
+    QByteArray runs;
+    for (int y = 0; y < 32; ++y)
+        runs += QByteArray("\x14", 1) + char(y) + QByteArray("\0\x05\x01\x02\x03\x04\x05\0", 8) +
+                QByteArray("\x17", 1) + char(255 - y) + QByteArray("\0\0", 2);
+    runs += QByteArray("\0\x01", 2);
+    QByteArray rle = "BM" + le(quint64(54 + 1024 + runs.size()), 4) + le(0, 4) + le(54 + 1024, 4) + le(40, 4) +
+                     le(48, 4) + le(32, 4) + le(1, 2) + le(8, 2) + le(1, 4) + le(quint64(runs.size()), 4) +
+                     le(2835, 4) + le(2835, 4) + le(256, 4) + le(0, 4);
+    for (int i = 0; i < 256; ++i)
+        rle += le(qRgb(i, 255 - i, i / 2), 4);
+    s.push_back({"bmp", rle + runs});
     return s;
 }
 

@@ -125,7 +125,7 @@ QImage decodeSvg(QFile &file)
     const QByteArray text = picture::svgText(file, picture::largestSvgBytes);
     if (text.isEmpty())
         return {};
-    qint64 budget = picture::largestDecodedBytes;
+    qint64 budget = picture::largestDecodedBytes - picture::svgHeldPerTextByte * text.size();
     QByteArray svg = picture::withoutLinks(text, [&budget](const QByteArray &embedded) {
         QByteArray bytes = embedded;
         QBuffer buffer(&bytes);
@@ -197,5 +197,6 @@ QImage picture::load(const QString &fileName)
         return decodeSvg(file);
     if (!isWhole(format, file) || !file.seek(0))
         return {};
-    return decode(file, format, largestDecodedBytes);
+    // The WebP reader holds the whole file while it decodes.
+    return decode(file, format, largestDecodedBytes - (format == "webp" ? file.size() : 0));
 }

@@ -19,9 +19,12 @@ public:
     // The byte at offset, -1 past the end of the file.
     int at(qint64 offset)
     {
+        const quint64 i = quint64(offset - m_start);
+        if (i < quint64(m_window.size()))
+            return uchar(m_window.constData()[i]);  // the walks' inner loops: no call, no copy
         if (!hold(offset, 1))
             return -1;
-        return uchar(m_window[offset - m_start]);
+        return uchar(m_window.constData()[offset - m_start]);
     }
     // Little- and big-endian fields; -1 when the file ends inside them.
     qint64 le(qint64 offset, int bytes)
@@ -30,14 +33,14 @@ public:
             return -1;
         quint64 v = 0;
         for (int i = bytes - 1; i >= 0; --i)
-            v = v << 8 | uchar(m_window[offset - m_start + i]);
+            v = v << 8 | uchar(m_window.constData()[offset - m_start + i]);
         return qint64(v);
     }
     qint64 be16(qint64 offset)
     {
         if (!hold(offset, 2))
             return -1;
-        return uchar(m_window[offset - m_start]) << 8 | uchar(m_window[offset - m_start + 1]);
+        return uchar(m_window.constData()[offset - m_start]) << 8 | uchar(m_window.constData()[offset - m_start + 1]);
     }
     qint64 be32(qint64 offset)
     {
@@ -45,7 +48,7 @@ public:
             return -1;
         quint64 v = 0;
         for (int i = 0; i < 4; ++i)
-            v = v << 8 | uchar(m_window[offset - m_start + i]);
+            v = v << 8 | uchar(m_window.constData()[offset - m_start + i]);
         return qint64(v);
     }
     // The offset of the next byte equal to value at or after offset, -1 when there is none.
