@@ -1,6 +1,5 @@
 #include "picture/PictureStructure.h"
 
-#include <QBuffer>
 #include <QIODevice>
 #include <climits>
 #include <cstring>
@@ -359,25 +358,37 @@ bool picture::xbmIsWhole(QIODevice &file)
     return f.countPairs('0', 'x', end, needed) >= needed;
 }
 
-bool picture::pngIsWhole(QIODevice &file)
+namespace {
+
+const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// The chunks of a PNG held in the bytes from start to end, its signature included.
+bool pngChunksWhole(FileBytes &f, qint64 start, qint64 end)
 {
-    FileBytes f(file);
-    if (f.bytes(0, 8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
-        return true;
     // The decoder takes a chunk's length at its word and allocates it before it reads the chunk:
     // every chunk must lie inside the file, up to the end chunk. Millions of empty chunks would
     // each be read, for seconds: no encoder writes more than a few hundred besides the pixels.
     qint64 others = 0;
-    for (qint64 p = 8;;) {
+    for (qint64 p = start + 8;;) {
         const qint64 length = f.be32(p), type = f.be32(p + 4);
-        if (length < 0 || type < 0)
+        if (length < 0 || type < 0 || p + 12 + length > end)
             return false;
         if (type == 0x49454e44)  // "IEND"
             return true;
         if (type != 0x49444154 && ++others > 10000)  // "IDAT"
             return false;
-        p += 12 + length;  // past the end of the file when the chunk is longer than the file
+        p += 12 + length;
     }
+}
+
+} // namespace
+
+bool picture::pngIsWhole(QIODevice &file)
+{
+    FileBytes f(file);
+    if (f.bytes(0, 8) != pngSignature)
+        return true;
+    return pngChunksWhole(f, 0, f.size());
 }
 
 bool picture::tgaIsWhole(QIODevice &file)
@@ -411,12 +422,12 @@ bool picture::icoIsWhole(QIODevice &file)
         const qint64 bytes = f.le(entry + 8, 4), offset = f.le(entry + 12, 4);
         if (offset > f.size() || bytes > f.size() - offset)
             return false;
-        if (f.bytes(offset, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+        // The reader decodes the first icon only; the others could all point at one long image.
+        if (i > 0)
+            continue;
+        if (f.bytes(offset, 8) == pngSignature) {
             // An icon in PNG is read by the PNG decoder, from the icon's own bytes.
-            QByteArray png = f.bytes(offset, bytes);
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::ReadOnly);
-            if (!pngIsWhole(buffer))
+            if (!pngChunksWhole(f, offset, offset + bytes))
                 return false;
             continue;
         }
