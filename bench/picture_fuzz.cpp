@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <thread>
 #include <unistd.h>
@@ -140,6 +141,10 @@ std::vector<Seed> seeds()
 {
     const QImage rgb = drawing(QImage::Format_RGB32), argb = drawing(QImage::Format_ARGB32);
     QImage mono = rgb.convertToFormat(QImage::Format_Mono);
+    // The conversion leaves the bits past the last pixel of each row as they were, and the bitmap
+    // writer writes them: zeroed, so that every run damages the same bytes.
+    for (int y = 0; y < mono.height(); ++y)
+        std::memset(mono.scanLine(y) + (mono.width() + 7) / 8, 0, size_t(mono.bytesPerLine() - (mono.width() + 7) / 8));
     QImage indexed = rgb.convertToFormat(QImage::Format_Indexed8);
     std::vector<Seed> s = {
         {"png", encoded(argb, "png")},       {"png", encoded(indexed, "png")}, {"jpg", encoded(rgb, "jpeg")},
