@@ -1,22 +1,33 @@
 // Loads one picture file through "Charger une image", as a pupil would, and prints how long it
 // took and the process's peak memory. Run it under `/usr/bin/time -v` for the outside view.
+//   picture_bench                                      makes the largest picture that fits and the
+//                                                      worst files a pupil could choose, loads each
+//                                                      in a process of its own, prints a table
 //   picture_bench FILE
 //   picture_bench --write FILE WIDTH HEIGHT [opaque]   writes a drawing on transparent paper
 //                                                      (white paper with "opaque") as PNG
 #include "app/Form1.h"
+#include "picture/PictureLoader.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/Services.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
+#include <vector>
+#include <sys/stat.h>
+#include <zlib.h>
 
 namespace {
 
@@ -87,6 +98,226 @@ int writeDrawing(const QString &file, int width, int height, bool opaque)
     return 0;
 }
 
+QByteArray le(quint64 v, int bytes)
+{
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i)
+        b.append(char((v >> (8 * i)) & 0xff));
+    return b;
+}
+QByteArray be32(quint32 v)
+{
+    return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+}
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    return be32(quint32(data.size())) + typed +
+           be32(quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))));
+}
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return data;
+}
+QByteArray gzipped(const QByteArray &text)
+{
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&z, uLong(text.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
+    z.avail_in = uInt(text.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+QByteArray svgOpening(qint64 width, qint64 height)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
+           QByteArray::number(width) + "\" height=\"" + QByteArray::number(height) + "\">";
+}
+// As many small shapes as fit in the text an SVG may have.
+QByteArray largestSvg()
+{
+    QByteArray svg = svgOpening(2000, 1500);
+    for (int i = 0; svg.size() < picture::largestSvgBytes - 100; ++i)
+        svg += "<rect x=\"" + QByteArray::number(i * 7 % 1995) + "\" y=\"" + QByteArray::number(i * 13 % 1495) +
+               "\" width=\"5\" height=\"5\"/>\n";
+    return svg + "</svg>";
+}
+QByteArray bmpHeader(qint64 width, qint64 height)
+{
+    return "BM" + le(quint64(54 + width * height * 4), 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(quint64(width), 4) +
+           le(quint64(height), 4) + le(1, 2) + le(32, 2) + le(0, 4) + le(0, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) +
+           le(0, 4);
+}
+QByteArray tiffOf2147483647Squared()
+{
+    QByteArray t = QByteArray("II*\0", 4) + le(8, 4) + le(9, 2);
+    const quint32 entries[][3] = {{256, 4, 2147483647}, {257, 4, 2147483647}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+                                  {273, 4, 200},        {277, 3, 1},          {278, 4, 2147483647}, {279, 4, 100}};
+    for (const auto &e : entries)
+        t += le(e[0], 2) + le(e[1], 2) + le(1, 4) + le(e[2], 4);
+    return t + le(0, 4) + QByteArray(200, '\0');
+}
+
+struct Made
+{
+    QString file;
+    const char *what;
+};
+
+// The largest picture that fits the bound, and the worst files met so far.
+std::vector<Made> makeFiles(const QDir &dir)
+{
+    std::vector<Made> made;
+    const auto write = [&](const char *name, const QByteArray &data, const char *what, qint64 sparse = 0) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(data);
+            if (sparse)
+                file.resize(sparse);
+        }
+        made.push_back({file.fileName(), what});
+    };
+    {
+        // 8192 x 8191 at 32 bits, just within the bound, as a bitmap written row by row.
+        QFile file(dir.filePath(QStringLiteral("largest.bmp")));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bmpHeader(8192, 8191));
+            const QByteArray row(8192 * 4, '\x60');
+            for (int y = 0; y < 8191; ++y)
+                file.write(row);
+        }
+        made.push_back({file.fileName(), "largest picture within the bound"});
+    }
+    write("scan.png", encoded([] {
+        QImage scan(4960, 7016, QImage::Format_RGB32);
+        scan.fill(Qt::white);
+        return scan;
+    }(), "png"), "A4 page scanned at 600 dpi");
+    write("largest.svg", largestSvg(), "SVG of the largest text allowed");
+    ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("linked.fifo"))).constData(), 0600);
+    write("link.svg", svgOpening(40, 30) + "<image width=\"10\" height=\"10\" xlink:href=\"" +
+                          QFile::encodeName(dir.filePath(QStringLiteral("linked.fifo"))) + "\"/></svg>",
+          "SVG linking to a pipe");
+    write("bomb.svgz", gzipped(svgOpening(40, 30) + "<!--" + QByteArray(600 << 20, ' ') + "--></svg>"),
+          "compressed SVG of 600 MiB");
+    write("huge.svg", svgOpening(1000000000, 1000000000) + "</svg>", "SVG of 10^9 x 10^9");
+    write("chunk.png", encoded(QImage(40, 30, QImage::Format_RGB32), "png").left(33) + be32(0x7ffffff0) + "zTXtabc",
+          "PNG with a 2 GiB chunk");
+    const QByteArray layer = encoded(QImage(40, 30, QImage::Format_RGB32), "png");
+    write("huge.mng",
+          QByteArray("\x8aMNG\r\n\x1a\n", 8) +
+              pngChunk("MHDR", be32(30000) + be32(30000) + be32(1) + be32(0) + be32(0) + be32(0) + be32(1)) +
+              layer.mid(8) + pngChunk("MEND", {}),
+          "MNG with a frame of 30000 x 30000");
+    write("huge.bmp", bmpHeader(2147483647, 2147483647) + QByteArray(64, '\0'), "BMP of 2147483647 x 2147483647");
+    write("huge.tif", tiffOf2147483647Squared(), "TIFF of 2147483647 x 2147483647");
+    write("cut.tga", QByteArray(2, '\0') + char(2) + QByteArray(9, '\0') + le(8000, 2) + le(8000, 2) + char(32) +
+                         char(8) + QByteArray(8, '\0') + "TRUEVISION-XFILE.\0",
+          "TGA of 8000 x 8000 without its pixels");
+    {
+        // Files as long as the limit whose structure must be walked to its end.
+        const qint64 length = picture::largestDecodedBytes;
+        QFile xbm(dir.filePath(QStringLiteral("endless.xbm")));
+        if (xbm.open(QIODevice::WriteOnly)) {
+            xbm.write("#define a_width 8000\n#define a_height 8000\nstatic char a_bits[] = {");
+            const QByteArray zeros(1 << 20, '0');
+            while (xbm.size() < length)
+                xbm.write(zeros);
+        }
+        made.push_back({xbm.fileName(), "XBM of 256 MiB, one line of zeros"});
+        QFile jpeg(dir.filePath(QStringLiteral("stuffed.jpg")));
+        if (jpeg.open(QIODevice::WriteOnly)) {
+            jpeg.write(QByteArray("\xff\xd8\xff\xda\0\x08\x01\x01\0\0\x3f\0", 12));
+            QByteArray stuffed;
+            for (int i = 0; i < (1 << 19); ++i)
+                stuffed += QByteArray("\xff\0", 2);
+            while (jpeg.size() < length)
+                jpeg.write(stuffed);
+        }
+        made.push_back({jpeg.fileName(), "JPEG of 256 MiB, a scan of stuffed bytes never ending"});
+        const auto repeated = [&](const char *name, const QByteArray &head, const QByteArray &unit, const char *what) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(head);
+                QByteArray block;
+                while (block.size() < (1 << 20))
+                    block += unit;
+                while (file.size() < length)
+                    file.write(block);
+            }
+            made.push_back({file.fileName(), what});
+        };
+        repeated("runs.bmp",
+                 "BM" + le(quint64(length), 4) + le(0, 4) + le(54 + 1024, 4) + le(40, 4) + le(100, 4) + le(100, 4) +
+                     le(1, 2) + le(8, 2) + le(1, 4) + le(0, 4) + le(2835, 4) + le(2835, 4) + le(256, 4) + le(0, 4) +
+                     QByteArray(1024, '\0'),
+                 QByteArray("\x01\x05", 2), "RLE bitmap of 256 MiB, runs that never end a row");
+        repeated("blocks.gif", QByteArray("GIF89a\x10\0\x10\0\0\0\0!\xf9", 15), QByteArray("\x01\0", 2),
+                 "GIF of 256 MiB, one extension of one-byte blocks");
+    }
+    {
+        // A WebP followed by 200 MiB of anything: its reader reads the whole file.
+        QImage small(40, 30, QImage::Format_RGB32);
+        small.fill(Qt::white);
+        QByteArray webp = encoded(small, "webp");
+        webp.append(QByteArray(200 << 20, '\x5a'));
+        write("long.webp", webp, "WebP of 40 x 30 followed by 200 MiB");
+        QByteArray text = svgOpening(8000, 8000) + "<!--" + QByteArray(64 << 10, ' ') + "-->";
+        write("wide.svg", text + "<rect width=\"8000\" height=\"8000\" fill=\"red\"/></svg>",
+              "SVG of 8000 x 8000");
+    }
+    write("sparse.jpg", QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11), "200 GiB sparse, a JPEG's start", 200LL << 30);
+    write("sparse.xbm", "#define a_width 100\n#define a_height 100\nstatic char a_bits[] = {",
+          "20 GiB sparse, an XBM's start", 20LL << 30);
+    return made;
+}
+
+// Each file in a process of its own, so that each peak is its own.
+int loadEach()
+{
+    QTemporaryDir dir;
+    std::printf("making the files in %s\n", qPrintable(dir.path()));
+    std::fflush(stdout);
+    const std::vector<Made> files = makeFiles(QDir(dir.path()));
+    std::printf("\n| file | result | time | peak before | peak after |\n|---|---|---|---|---|\n");
+    for (const Made &m : files) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {m.file});
+        if (!child.waitForFinished(60000)) {
+            child.kill();
+            child.waitForFinished();
+            std::printf("| %s | still loading after 60 s | | | |\n", m.what);
+            continue;
+        }
+        // The child's last line: "<file>: drawing W x H in T s; peak memory B MiB before loading, A MiB after ..."
+        const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+        const bool refused = lines.size() > 1 && lines[lines.size() - 2].startsWith("message:");
+        const QByteArray last = lines.last();
+        const auto field = [&](const char *before, const char *after) {
+            const qsizetype from = last.indexOf(before);
+            if (from < 0)
+                return QByteArray("?");
+            const qsizetype start = from + qsizetype(std::strlen(before));
+            return last.mid(start, last.indexOf(after, start) - start);
+        };
+        std::printf("| %s | %s | %s s | %s MiB | %s MiB |\n", m.what,
+                    refused ? "refused" : ("drawing " + field("drawing ", " in")).constData(),
+                    field(" in ", " s;").constData(), field("peak memory ", " MiB before").constData(),
+                    field("loading, ", " MiB after").constData());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -96,6 +327,8 @@ int main(int argc, char *argv[])
     if (args.size() >= 5 && args[1] == QStringLiteral("--write"))
         return writeDrawing(args[2], args[3].toInt(), args[4].toInt(),
                             args.size() > 5 && args[5] == QStringLiteral("opaque"));
+    if (args.size() == 1)
+        return loadEach();
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: picture_bench FILE | --write FILE WIDTH HEIGHT [opaque]\n");
         return 2;

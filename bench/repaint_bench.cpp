@@ -2,9 +2,9 @@
 // each repaint is bounded by the changed rectangle, so the picture's size should not show.
 #include "Mesures.h"
 #include "app/Form1.h"
+#include "picture/PictureLoader.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
-#include "toolkit/PictureLoader.h"
 
 #include <QApplication>
 #include <QImage>

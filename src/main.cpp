@@ -1,9 +1,9 @@
 #include "app/Form1.h"
+#include "picture/PictureLoader.h"
 #include "toolkit/Bureau.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
 #include "toolkit/Langue.h"
-#include "toolkit/PictureLoader.h"
 #include "toolkit/QtServices.h"
 
 #include <QApplication>

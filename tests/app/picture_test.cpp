@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "picture/PictureLoader.h"
 #include "toolkit/Canvas.h"
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -307,6 +309,112 @@ QByteArray png(int width, int height, QImage::Format format)
     return encoded(image, "png");
 }
 
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray typed = QByteArray(type, 4) + data;
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size())));
+    auto be32 = [](quint32 v) { return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v); };
+    return be32(quint32(data.size())) + typed + be32(crc);
+}
+
+// A red square, for an SVG to hold in a data: address.
+QByteArray redPng()
+{
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    return encoded(red, "png");
+}
+
+// The pipe a file of the test links to, made by the test before the file.
+QByteArray linkedPipe;
+
+// A blue SVG that holds a red square and links to the pipe.
+QByteArray svgLinkingToAPipe()
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                      "width=\"40\" height=\"30\"><rect width=\"40\" height=\"30\" fill=\"#0000ff\"/>"
+                      "<image x=\"20\" width=\"10\" height=\"10\" xlink:href=\"") +
+           linkedPipe + "\"/><image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64," +
+           redPng().toBase64() + "\"/></svg>";
+}
+// The same, held by another SVG as its picture.
+QByteArray svgHoldingAnSvgThatLinksToAPipe()
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                      "width=\"40\" height=\"30\"><rect width=\"40\" height=\"30\" fill=\"#0000ff\"/>"
+                      "<image width=\"40\" height=\"30\" xlink:href=\"data:image/svg+xml;base64,") +
+           svgLinkingToAPipe().toBase64() + "\"/></svg>";
+}
+
+QByteArray gzipped(const QByteArray &text)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray out(int(deflateBound(&z, uLong(text.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
+    z.avail_in = uInt(text.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+QByteArray svgWithComment(qsizetype commentBytes)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\"><!--" +
+           QByteArray(commentBytes, ' ') + "--><rect width=\"40\" height=\"30\"/></svg>";
+}
+
+// An icon of 128 x 128 whose only block of run-length pixels stops after a few runs. Its reader
+// announces no size, so nothing zeroes the rest.
+QByteArray cutIcns()
+{
+    QByteArray runs = QByteArray(4, '\0');
+    for (int i = 0; i < 23; ++i)
+        runs += QByteArray("\x85\x11", 2);
+    auto be32 = [](quint32 v) { return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v); };
+    const QByteArray entry = "it32" + be32(quint32(8 + runs.size())) + runs;
+    return "icns" + be32(quint32(8 + entry.size())) + entry;
+}
+
+// A frame of 30000 x 30000 in the header, a 40 x 30 layer in it.
+QByteArray mngWithHugeFrame()
+{
+    auto be32 = [](quint32 v) { return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v); };
+    const QByteArray layer = png(40, 30, QImage::Format_RGB32);
+    return QByteArray("\x8aMNG\r\n\x1a\n", 8) +
+           pngChunk("MHDR", be32(30000) + be32(30000) + be32(1) + be32(0) + be32(0) + be32(0) + be32(1)) +
+           layer.mid(8) + pngChunk("MEND", {});
+}
+
+QByteArray pngWithChunkPastItsEnd()
+{
+    const QByteArray whole = png(40, 30, QImage::Format_RGB32);
+    return whole.left(8 + 25) + QByteArray("\x7f\xff\xff\xf0zTXtabc", 11);
+}
+
+// Uncompressed true colour, with the footer the reader asks for; pixels blue.
+QByteArray tga(int width, int height, int pixels)
+{
+    QByteArray t = QByteArray(2, '\0') + char(2) + QByteArray(9, '\0') + le(quint32(width), 2) +
+                   le(quint32(height), 2) + char(32) + char(8);
+    for (int i = 0; i < pixels; ++i)
+        t += QByteArray("\xff\0\0\xff", 4);
+    return t + QByteArray(8, '\0') + QByteArray("TRUEVISION-XFILE.\0", 18);
+}
+
+QByteArray tiffOf2147483647Squared()
+{
+    QByteArray t("II*\0", 4);
+    t += le(8, 4) + le(9, 2);
+    const quint32 entries[][3] = {{256, 4, 2147483647}, {257, 4, 2147483647}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+                                  {273, 4, 200},        {277, 3, 1},          {278, 4, 2147483647}, {279, 4, 100}};
+    for (const auto &e : entries)
+        t += le(e[0], 2) + le(e[1], 2) + le(1, 4) + le(e[2], 4);
+    return t + le(0, 4) + QByteArray(200, '\0');
+}
+
 // What must follow loading one file: the drawing at its size, or the message (empty size).
 struct PictureFile
 {
@@ -315,6 +423,10 @@ struct PictureFile
     QByteArray (*bytes)();  // nullptr: a named pipe
     QSize loaded;
     QPoint paper{-1, -1};   // a transparent pixel, which shows the window through it
+    qint64 sparseSize = 0;  // the file made that long, with nothing written after its bytes
+    QPoint red{-1, -1};     // a pixel of the red square of the file, and one of its blue
+    QPoint blue{-1, -1};
+    bool linksToPipe = false;  // the file links to a pipe of the test, which it must not open
     friend void PrintTo(const PictureFile &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -366,7 +478,16 @@ TEST_P(PictureFileTest, IsShownWholeOrRefused)
     const QString file = path(c.file);
     std::unique_ptr<PipeWatch> watch;
     if (c.bytes) {
+        if (c.linksToPipe) {
+            const QString pipe = path("linked.fifo");
+            ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            watch = std::make_unique<PipeWatch>(pipe);
+            linkedPipe = QFile::encodeName(pipe);
+        }
         bytes(c.file, c.bytes());
+        if (c.sparseSize) {
+            ASSERT_TRUE(QFile::resize(file, c.sparseSize));
+        }
     } else {
         ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         watch = std::make_unique<PipeWatch>(file);
@@ -386,6 +507,12 @@ TEST_P(PictureFileTest, IsShownWholeOrRefused)
     } else {
         EXPECT_TRUE(p().messages.shown.empty()) << p().messages.lastText().toStdString();
         EXPECT_EQ(f1().arriereplan->drawingSize(), c.loaded);
+    }
+    if (c.red.x() >= 0) {
+        EXPECT_EQ(f1().arriereplan->image().pixel(c.red), qRgb(255, 0, 0));
+    }
+    if (c.blue.x() >= 0) {
+        EXPECT_EQ(f1().arriereplan->image().pixel(c.blue), qRgb(0, 0, 255));
     }
     if (c.paper.x() >= 0) {
         const QRgb window = f1().arriereplan->palette().color(QPalette::Window).rgb();
@@ -426,7 +553,36 @@ INSTANTIATE_TEST_SUITE_P(
         PictureFile{"OneBitPng20000x20000", "huge.png", [] { return png(20000, 20000, QImage::Format_Mono); }, message},
         // A page scanned at 600 dpi is above Qt's own limit of 128 MB.
         PictureFile{"A4ScanAt600Dpi", "scan.png", [] { return png(4960, 7016, QImage::Format_RGB32); }, {4960, 7016}},
-        PictureFile{"NamedPipe", "pipe.png", nullptr, message}),
+        PictureFile{"NamedPipe", "pipe.png", nullptr, message},
+        // Read from the chosen file alone: what it links to is left out, what it holds is drawn.
+        PictureFile{.name = "SvgLinkingToAPipe", .file = "link.svg", .bytes = svgLinkingToAPipe, .loaded = {40, 30},
+                    .red = {5, 5}, .blue = {25, 5}, .linksToPipe = true},
+        PictureFile{.name = "SvgHoldingAnSvgThatLinksToAPipe", .file = "nested.svg", .bytes = svgHoldingAnSvgThatLinksToAPipe,
+                    .loaded = {40, 30}, .red = {-1, -1}, .blue = {25, 5}, .linksToPipe = true},
+        // No announced size, so no zeroed picture to decode into: the format is refused.
+        PictureFile{"CutIcnsWithNoAnnouncedSize", "cut.icns", cutIcns, message},
+        PictureFile{"MngWithAHugeFrame", "huge.mng", mngWithHugeFrame, message},
+        PictureFile{"PngWithAChunkLongerThanTheFile", "chunk.png", pngWithChunkPastItsEnd, message},
+        PictureFile{"CompressedSvg", "small.svgz", [] { return gzipped(svgWithComment(1000)); }, {40, 30}},
+        PictureFile{"CompressedSvgInflatingPastTheBound", "bomb.svgz",
+                    [] { return gzipped(svgWithComment(2 * picture::largestSvgBytes)); }, message},
+        // What the SVG reader holds for a long text is counted before the picture is drawn.
+        PictureFile{"SvgOfALongTextAnd8000x8000", "long.svg",
+                    [] { return svgWithComment(3 << 20).replace("width=\"40\" height=\"30\"", "width=\"8000\" height=\"8000\""); },
+                    message},
+        PictureFile{"TgaWhole", "whole.tga", [] { return tga(40, 30, 40 * 30); }, {40, 30}},
+        PictureFile{"TgaWhosePixelsNeverCome", "cut.tga", [] { return tga(1000, 1000, 10); }, message},
+        PictureFile{.name = "Sparse200GbStartingAsAJpeg", .file = "sparse.jpg",
+                    .bytes = [] { return jpeg(64, 48).left(600); }, .loaded = message, .sparseSize = 200LL << 30},
+        PictureFile{.name = "Sparse20GbStartingAsAnXbm", .file = "sparse.xbm",
+                    .bytes = [] { return QByteArray("#define a_width 100\n#define a_height 100\nstatic char a_bits[] = {"); },
+                    .loaded = message, .sparseSize = 20LL << 30},
+        PictureFile{"BmpOf2147483647Squared", "huge.bmp",
+                    [] { return bmpHeader(2147483647, 2147483647, 32, 0, 0, 0) + QByteArray(64, '\0'); }, message},
+        PictureFile{"TiffOf2147483647Squared", "huge.tif", tiffOf2147483647Squared, message},
+        PictureFile{"SvgOf10To9Squared", "huge.svg",
+                    [] { return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"1000000000\"/>"); },
+                    message}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(PictureTest, CutJpegIsRefusedWithTheDecodersWarningsSwitchedOff)

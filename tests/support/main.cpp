@@ -1,6 +1,6 @@
+#include "picture/PictureLoader.h"
 #include "toolkit/FormWindow.h"
 #include "toolkit/Langue.h"
-#include "toolkit/PictureLoader.h"
 
 #include <gtest/gtest.h>
 

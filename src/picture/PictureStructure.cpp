@@ -1,6 +1,7 @@
-#include "toolkit/PictureStructure.h"
+#include "picture/PictureStructure.h"
 
 #include <QIODevice>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -17,9 +18,12 @@ public:
     // The byte at offset, -1 past the end of the file.
     int at(qint64 offset)
     {
+        const quint64 i = quint64(offset - m_start);
+        if (i < quint64(m_window.size()))
+            return uchar(m_window.constData()[i]);  // the walks' inner loops: no call, no copy
         if (!hold(offset, 1))
             return -1;
-        return uchar(m_window[offset - m_start]);
+        return uchar(m_window.constData()[offset - m_start]);
     }
     // Little- and big-endian fields; -1 when the file ends inside them.
     qint64 le(qint64 offset, int bytes)
@@ -28,14 +32,23 @@ public:
             return -1;
         quint64 v = 0;
         for (int i = bytes - 1; i >= 0; --i)
-            v = v << 8 | uchar(m_window[offset - m_start + i]);
+            v = v << 8 | uchar(m_window.constData()[offset - m_start + i]);
         return qint64(v);
     }
     qint64 be16(qint64 offset)
     {
         if (!hold(offset, 2))
             return -1;
-        return uchar(m_window[offset - m_start]) << 8 | uchar(m_window[offset - m_start + 1]);
+        return uchar(m_window.constData()[offset - m_start]) << 8 | uchar(m_window.constData()[offset - m_start + 1]);
+    }
+    qint64 be32(qint64 offset)
+    {
+        if (!hold(offset, 4))
+            return -1;
+        quint64 v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = v << 8 | uchar(m_window.constData()[offset - m_start + i]);
+        return qint64(v);
     }
     // The offset of the next byte equal to value at or after offset, -1 when there is none.
     qint64 find(uchar value, qint64 offset)
@@ -46,6 +59,46 @@ public:
             if (const void *hit = std::memchr(from, value, size_t(left)))
                 return offset + (static_cast<const char *>(hit) - from);
             offset += left;
+        }
+        return -1;
+    }
+    // How many times byte a is followed by byte b from offset on, counted up to most; a loop
+    // over each window, as a file of hundreds of megabytes must be walked within a second.
+    qint64 countPairs(char a, char b, qint64 offset, qint64 most)
+    {
+        qint64 found = 0;
+        bool afterA = false;
+        while (found < most && hold(offset, 1)) {
+            const char *w = m_window.constData() + (offset - m_start);
+            const qint64 n = m_window.size() - (offset - m_start);
+            for (qint64 i = 0; i < n && found < most; ++i) {
+                if (afterA && w[i] == b)
+                    ++found;
+                afterA = w[i] == a;
+            }
+            offset += n;
+        }
+        return found;
+    }
+    // The offset of the 0xff that starts the marker after a JPEG scan's entropy-coded data at
+    // offset, where a 0xff is followed by a stuffed zero, a restart marker or another 0xff;
+    // -1 when the file ends first.
+    qint64 scanEnd(qint64 offset)
+    {
+        while (hold(offset, 2)) {
+            const uchar *w = reinterpret_cast<const uchar *>(m_window.constData());
+            const qint64 n = m_window.size();
+            qint64 i = offset - m_start;
+            for (; i + 1 < n; ++i) {
+                if (w[i] != 0xff)
+                    continue;
+                const uchar next = w[i + 1];
+                if (next == 0x00 || (next >= 0xd0 && next <= 0xd7))
+                    ++i;
+                else if (next != 0xff)
+                    return m_start + i;
+            }
+            offset = m_start + i;  // the window's last byte, looked at again with the next one
         }
         return -1;
     }
@@ -175,20 +228,9 @@ bool picture::jpegIsWhole(QIODevice &file)
         // Entropy-coded data: a 0xff in it is followed by a stuffed zero or a restart marker;
         // anything else is the next marker.
         scanned = true;
-        for (;;) {
-            p = f.find(0xff, p);
-            if (p < 0)
-                return false;
-            const int next = f.at(p + 1);
-            if (next < 0)
-                return false;
-            if (next == 0x00 || isRestart(next))
-                p += 2;
-            else if (next == 0xff)
-                p += 1;
-            else
-                break;
-        }
+        p = f.scanEnd(p);
+        if (p < 0)
+            return false;
     }
 }
 
@@ -232,8 +274,10 @@ bool picture::bmpIsWhole(QIODevice &file)
     start = qMax(start, dataOffset);
 
     if (compression == rgb || compression == bitFields) {
+        // Width and height are below 2^31 and bits below 2^16: the row fits in 64 bits, the whole
+        // bitmap may not, hence the division.
         const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-        return start + rowBytes * height <= f.size();
+        return start <= f.size() && rowBytes <= (f.size() - start) / height;
     }
     if ((compression == rle8 && bits == 8) || (compression == rle4 && bits == 4))
         return rleReachesEnd(f, start, height, compression == rle4);
@@ -305,16 +349,110 @@ bool picture::xbmIsWhole(QIODevice &file)
     const qint64 height = number(end + 1, end);
     if (width <= 0 || height <= 0 || end < 0)
         return true;
+    if (width > INT_MAX || height > INT_MAX)
+        return false;  // no picture of ours; and the sums below stay in range
+    // Each byte of pixels takes at least two characters of the file.
+    if ((width + 7) / 8 > f.size() / 2 / height)
+        return false;
     const qint64 needed = (width + 7) / 8 * height;
-    qint64 found = 0;
-    for (qint64 p = f.find('0', end); p >= 0 && found < needed; p = f.find('0', p + 1))
-        if (f.at(p + 1) == 'x')
-            ++found;
-    return found >= needed;
+    return f.countPairs('0', 'x', end, needed) >= needed;
+}
+
+namespace {
+
+const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// The chunks of a PNG held in the bytes from start to end, its signature included.
+bool pngChunksWhole(FileBytes &f, qint64 start, qint64 end)
+{
+    // The decoder takes a chunk's length at its word and allocates it before it reads the chunk:
+    // every chunk must lie inside the file, up to the end chunk. Millions of empty chunks would
+    // each be read, for seconds: no encoder writes more than a few hundred besides the pixels.
+    qint64 others = 0;
+    for (qint64 p = start + 8;;) {
+        const qint64 length = f.be32(p), type = f.be32(p + 4);
+        if (length < 0 || type < 0 || p + 12 + length > end)
+            return false;
+        if (type == 0x49454e44)  // "IEND"
+            return true;
+        if (type != 0x49444154 && ++others > 10000)  // "IDAT"
+            return false;
+        p += 12 + length;
+    }
+}
+
+} // namespace
+
+bool picture::pngIsWhole(QIODevice &file)
+{
+    FileBytes f(file);
+    if (f.bytes(0, 8) != pngSignature)
+        return true;
+    return pngChunksWhole(f, 0, f.size());
+}
+
+bool picture::tgaIsWhole(QIODevice &file)
+{
+    FileBytes f(file);
+    // Uncompressed true colour is all the reader reads; it reads a pixel at a time, so a header
+    // declaring pixels that never come would be read to its end.
+    const int idLength = f.at(0), mapType = f.at(1), type = f.at(2);
+    const qint64 mapLength = f.le(5, 2), mapBits = f.at(7);
+    const qint64 width = f.le(12, 2), height = f.le(14, 2), bits = f.at(16);
+    if (bits < 0)
+        return false;
+    if (type != 2)
+        return true;
+    const qint64 footer = 26;
+    const qint64 needed = 18 + idLength + (mapType == 1 ? mapLength * ((mapBits + 7) / 8) : 0) +
+                          width * height * ((bits + 7) / 8) + footer;
+    return needed <= f.size();
+}
+
+bool picture::icoIsWhole(QIODevice &file)
+{
+    FileBytes f(file);
+    const qint64 reserved = f.le(0, 2), type = f.le(2, 2), count = f.le(4, 2);
+    if (reserved != 0 || (type != 1 && type != 2))
+        return true;
+    if (count < 0 || 6 + 16 * count > f.size())
+        return false;
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 entry = 6 + 16 * i;
+        const qint64 bytes = f.le(entry + 8, 4), offset = f.le(entry + 12, 4);
+        if (offset > f.size() || bytes > f.size() - offset)
+            return false;
+        // The reader decodes the first icon only; the others could all point at one long image.
+        if (i > 0)
+            continue;
+        if (f.bytes(offset, 8) == pngSignature) {
+            // An icon in PNG is read by the PNG decoder, from the icon's own bytes.
+            if (!pngChunksWhole(f, offset, offset + bytes))
+                return false;
+            continue;
+        }
+        // A bitmap: its header, then its colour rows, at the size its own header says (the
+        // height counts the mask too).
+        const qint64 header = f.le(offset, 4);
+        const qint64 width = qint32(f.le(offset + 4, 4)), height = qAbs(qint64(qint32(f.le(offset + 8, 4)))) / 2;
+        const qint64 bits = f.le(offset + 14, 2);
+        if (header < 40 || width <= 0 || height <= 0 || bits <= 0)
+            continue;  // not a bitmap we know: the reader judges
+        const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+        if (header > bytes || rowBytes > (bytes - header) / height)
+            return false;
+    }
+    return true;
 }
 
 bool picture::isWhole(const QByteArray &format, QIODevice &file)
 {
+    if (format == "png")
+        return pngIsWhole(file);
+    if (format == "tga")
+        return tgaIsWhole(file);
+    if (format == "ico" || format == "cur")
+        return icoIsWhole(file);
     if (format == "jpeg")
         return jpegIsWhole(file);
     if (format == "bmp")
