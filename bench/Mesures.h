@@ -8,12 +8,25 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 namespace mesures {
+
+// The process's peak resident set so far, in MiB, from the kernel's own count.
+inline double peakMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
 
 // Seconds taken by that many bare processEvents calls.
 inline double bareLoopSeconds(long count)

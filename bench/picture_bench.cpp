@@ -6,15 +6,16 @@
 //   picture_bench FILE
 //   picture_bench --write FILE WIDTH HEIGHT [opaque]   writes a drawing on transparent paper
 //                                                      (white paper with "opaque") as PNG
+#include "Mesures.h"
 #include "app/Form1.h"
 #include "picture/PictureLoader.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Context.h"
 #include "toolkit/FormWindow.h"
 #include "toolkit/Services.h"
+#include "support/FichiersImages.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,7 +28,6 @@
 #include <cstring>
 #include <vector>
 #include <sys/stat.h>
-#include <zlib.h>
 
 namespace {
 
@@ -64,18 +64,6 @@ protected:
     void pumpEvents() override {}
 };
 
-// The process's peak resident set so far, in MiB, from the kernel's own count.
-double peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
-}
-
 int writeDrawing(const QString &file, int width, int height, bool opaque)
 {
     QImage image(width, height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
@@ -98,45 +86,8 @@ int writeDrawing(const QString &file, int width, int height, bool opaque)
     return 0;
 }
 
-QByteArray le(quint64 v, int bytes)
-{
-    QByteArray b;
-    for (int i = 0; i < bytes; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
-    return b;
-}
-QByteArray be32(quint32 v)
-{
-    return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
-}
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    const QByteArray typed = QByteArray(type, 4) + data;
-    return be32(quint32(data.size())) + typed +
-           be32(quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))));
-}
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return data;
-}
-QByteArray gzipped(const QByteArray &text)
-{
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&z, uLong(text.size()))), '\0');
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
-    z.avail_in = uInt(text.size());
-    z.next_out = reinterpret_cast<Bytef *>(out.data());
-    z.avail_out = uInt(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(qsizetype(z.total_out));
-    deflateEnd(&z);
-    return out;
-}
+using fichiers::encoded;
+
 QByteArray svgOpening(qint64 width, qint64 height)
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
@@ -153,18 +104,7 @@ QByteArray largestSvg()
 }
 QByteArray bmpHeader(qint64 width, qint64 height)
 {
-    return "BM" + le(quint64(54 + width * height * 4), 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(quint64(width), 4) +
-           le(quint64(height), 4) + le(1, 2) + le(32, 2) + le(0, 4) + le(0, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) +
-           le(0, 4);
-}
-QByteArray tiffOf2147483647Squared()
-{
-    QByteArray t = QByteArray("II*\0", 4) + le(8, 4) + le(9, 2);
-    const quint32 entries[][3] = {{256, 4, 2147483647}, {257, 4, 2147483647}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
-                                  {273, 4, 200},        {277, 3, 1},          {278, 4, 2147483647}, {279, 4, 100}};
-    for (const auto &e : entries)
-        t += le(e[0], 2) + le(e[1], 2) + le(1, 4) + le(e[2], 4);
-    return t + le(0, 4) + QByteArray(200, '\0');
+    return fichiers::bmpHeader(quint64(54 + width * height * 4), 54, width, height);
 }
 
 struct Made
@@ -207,21 +147,16 @@ std::vector<Made> makeFiles(const QDir &dir)
     write("link.svg", svgOpening(40, 30) + "<image width=\"10\" height=\"10\" xlink:href=\"" +
                           QFile::encodeName(dir.filePath(QStringLiteral("linked.fifo"))) + "\"/></svg>",
           "SVG linking to a pipe");
-    write("bomb.svgz", gzipped(svgOpening(40, 30) + "<!--" + QByteArray(600 << 20, ' ') + "--></svg>"),
+    write("bomb.svgz", fichiers::gzipped(svgOpening(40, 30) + "<!--" + QByteArray(600 << 20, ' ') + "--></svg>"),
           "compressed SVG of 600 MiB");
     write("huge.svg", svgOpening(1000000000, 1000000000) + "</svg>", "SVG of 10^9 x 10^9");
-    write("chunk.png", encoded(QImage(40, 30, QImage::Format_RGB32), "png").left(33) + be32(0x7ffffff0) + "zTXtabc",
+    write("chunk.png", fichiers::withChunkPastItsEnd(encoded(QImage(40, 30, QImage::Format_RGB32), "png")),
           "PNG with a 2 GiB chunk");
     const QByteArray layer = encoded(QImage(40, 30, QImage::Format_RGB32), "png");
-    write("huge.mng",
-          QByteArray("\x8aMNG\r\n\x1a\n", 8) +
-              pngChunk("MHDR", be32(30000) + be32(30000) + be32(1) + be32(0) + be32(0) + be32(0) + be32(1)) +
-              layer.mid(8) + pngChunk("MEND", {}),
-          "MNG with a frame of 30000 x 30000");
+    write("huge.mng", fichiers::mng(30000, 30000, layer), "MNG with a frame of 30000 x 30000");
     write("huge.bmp", bmpHeader(2147483647, 2147483647) + QByteArray(64, '\0'), "BMP of 2147483647 x 2147483647");
-    write("huge.tif", tiffOf2147483647Squared(), "TIFF of 2147483647 x 2147483647");
-    write("cut.tga", QByteArray(2, '\0') + char(2) + QByteArray(9, '\0') + le(8000, 2) + le(8000, 2) + char(32) +
-                         char(8) + QByteArray(8, '\0') + "TRUEVISION-XFILE.\0",
+    write("huge.tif", fichiers::tiffOf2147483647Squared(), "TIFF of 2147483647 x 2147483647");
+    write("cut.tga", fichiers::tgaHeader(8000, 8000) + QByteArray(8, '\0') + "TRUEVISION-XFILE.\0",
           "TGA of 8000 x 8000 without its pixels");
     {
         // Files as long as the limit whose structure must be walked to its end.
@@ -257,9 +192,7 @@ std::vector<Made> makeFiles(const QDir &dir)
             made.push_back({file.fileName(), what});
         };
         repeated("runs.bmp",
-                 "BM" + le(quint64(length), 4) + le(0, 4) + le(54 + 1024, 4) + le(40, 4) + le(100, 4) + le(100, 4) +
-                     le(1, 2) + le(8, 2) + le(1, 4) + le(0, 4) + le(2835, 4) + le(2835, 4) + le(256, 4) + le(0, 4) +
-                     QByteArray(1024, '\0'),
+                 fichiers::bmpHeader(quint64(length), 54 + 1024, 100, 100, 8, 1, 0, 256) + QByteArray(1024, '\0'),
                  QByteArray("\x01\x05", 2), "RLE bitmap of 256 MiB, runs that never end a row");
         repeated("blocks.gif", QByteArray("GIF89a\x10\0\x10\0\0\0\0!\xf9", 15), QByteArray("\x01\0", 2),
                  "GIF of 256 MiB, one extension of one-byte blocks");
@@ -344,7 +277,7 @@ int main(int argc, char *argv[])
     Form1 &form1 = *context.forms.form1();
     form1.show();
     form1.arriereplan->image();  // the window's own buffer, before the picture
-    const double before = peakMiB();
+    const double before = mesures::peakMiB();
 
     QElapsedTimer clock;
     clock.start();
@@ -355,7 +288,7 @@ int main(int argc, char *argv[])
     const QSize size = form1.arriereplan->drawingSize();
     std::printf("%s: drawing %d x %d in %.3f s; peak memory %.0f MiB before loading, %.0f MiB after "
                 "(one picture at 32 bits: %.0f MiB)\n",
-                qPrintable(args[1]), size.width(), size.height(), seconds, before, peakMiB(),
+                qPrintable(args[1]), size.width(), size.height(), seconds, before, mesures::peakMiB(),
                 double(size.width()) * size.height() * 4 / (1024 * 1024));
     return shown.isNull() ? 1 : 0;
 }

@@ -3,7 +3,9 @@
 // plus the program's own. The test build has it too, under the sanitizers
 // (build-test/tests/picture_fuzz).
 //   picture_fuzz [FILES [FOLDER]]   FILES loads (20000), the file being loaded kept in FOLDER
+#include "Mesures.h"
 #include "picture/PictureLoader.h"
+#include "support/FichiersImages.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,41 +26,18 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 
-QByteArray le(quint64 v, int bytes)
-{
-    QByteArray b;
-    for (int i = 0; i < bytes; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
-    return b;
-}
+using fichiers::le;
 
 QByteArray encoded(const QImage &image, const char *format)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format))
+    bool ok = false;
+    const QByteArray data = fichiers::encoded(image, format, &ok);
+    if (!ok)
         std::fprintf(stderr, "cannot write %s here\n", format);
     return data;
-}
-
-QByteArray gzipped(const QByteArray &text)
-{
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&z, uLong(text.size()))), '\0');
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
-    z.avail_in = uInt(text.size());
-    z.next_out = reinterpret_cast<Bytef *>(out.data());
-    z.avail_out = uInt(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(qsizetype(z.total_out));
-    deflateEnd(&z);
-    return out;
 }
 
 // A small drawing with colours, a gradient of alpha and lines, so that every encoder has work.
@@ -74,48 +53,12 @@ QImage drawing(QImage::Format format)
     return image;
 }
 
-// A GIF of one image whose codes stay at one width: a clear code before the table would grow.
-QByteArray gif(int width, int height)
-{
-    QByteArray g("GIF89a");
-    g += le(quint64(width), 2) + le(quint64(height), 2) + char(0x80) + char(0) + char(0);
-    g += QByteArray("\0\0\0\0\0\xff", 6);
-    g += QByteArray("\x21\xf9\x04\x01\0\0\0\0", 8);
-    g += char(',') + le(0, 2) + le(0, 2) + le(quint64(width), 2) + le(quint64(height), 2) + char(0);
-    const int codeSize = 2, clear = 1 << codeSize;
-    g += char(codeSize);
-    QByteArray codes;
-    quint32 bits = 0;
-    int count = 0;
-    const auto put = [&](int code) {
-        bits |= quint32(code) << count;
-        for (count += codeSize + 1; count >= 8; count -= 8, bits >>= 8)
-            codes += char(bits & 0xff);
-    };
-    int sinceClear = clear - 2;
-    for (int i = 0; i < width * height; ++i) {
-        if (sinceClear == clear - 2) {
-            put(clear);
-            sinceClear = 0;
-        }
-        put(i % width >= width / 2 ? 1 : 0);
-        ++sinceClear;
-    }
-    put(clear + 1);
-    if (count > 0)
-        codes += char(bits & 0xff);
-    for (qsizetype i = 0; i < codes.size(); i += 255)
-        g += char(qMin<qsizetype>(255, codes.size() - i)) + codes.mid(i, 255);
-    return g + char(0) + char(';');
-}
-
 QByteArray tga(int width, int height)
 {
-    QByteArray t = QByteArray(2, '\0') + char(2) + QByteArray(9, '\0') + le(quint64(width), 2) +
-                   le(quint64(height), 2) + char(32) + char(8);
+    QByteArray pixels;
     for (int i = 0; i < width * height; ++i)
-        t += le(0xff000000u | quint32(i * 2654435761u >> 8), 4);
-    return t + QByteArray(8, '\0') + QByteArray("TRUEVISION-XFILE.\0", 18);
+        pixels += le(0xff000000u | quint32(i * 2654435761u >> 8), 4);
+    return fichiers::tga(width, height, pixels);
 }
 
 QByteArray svg()
@@ -149,19 +92,16 @@ std::vector<Seed> seeds()
     std::vector<Seed> s = {
         {"png", encoded(argb, "png")},       {"png", encoded(indexed, "png")}, {"jpg", encoded(rgb, "jpeg")},
         {"bmp", encoded(rgb, "bmp")},        {"bmp", encoded(indexed, "bmp")}, {"bmp", encoded(mono, "bmp")},
-        {"gif", gif(48, 32)},                {"tif", encoded(argb, "tiff")},   {"webp", encoded(argb, "webp")},
+        {"gif", fichiers::gif(48, 32, true)},                {"tif", encoded(argb, "tiff")},   {"webp", encoded(argb, "webp")},
         {"pbm", encoded(mono, "pbm")},       {"pgm", encoded(rgb, "pgm")},     {"ppm", encoded(rgb, "ppm")},
         {"xbm", encoded(mono, "xbm")},       {"xpm", encoded(indexed, "xpm")}, {"ico", encoded(argb.scaled(32, 32), "ico")},
         {"cur", encoded(argb.scaled(32, 32), "cur")}, {"wbmp", encoded(mono, "wbmp")}, {"tga", tga(48, 32)},
-        {"svg", svg()},                      {"svgz", gzipped(svg())},          {"icns", encoded(argb.scaled(32, 32), "icns")},
+        {"svg", svg()},                      {"svgz", fichiers::gzipped(svg())},          {"icns", encoded(argb.scaled(32, 32), "icns")},
     };
     // Plain-text portable maps and a photo-like JPEG, as other programs write them.
     s.push_back({"ppm", QByteArray("P3\n2 2\n255\n255 0 0 0 255 0\n0 0 255 255 255 255\n")});
     s.push_back({"pgm", QByteArray("P2\n2 2\n255\n0 64\n128 255\n")});
-    QImage photo(64, 48, QImage::Format_RGB32);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x)
-            photo.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, x * y % 256));
+    const QImage photo = fichiers::noisy(64, 48);
     s.push_back({"jpg", encoded(photo, "jpeg")});
     {
         QByteArray progressive;
@@ -178,9 +118,8 @@ std::vector<Seed> seeds()
         runs += QByteArray("\x14", 1) + char(y) + QByteArray("\0\x05\x01\x02\x03\x04\x05\0", 8) +
                 QByteArray("\x17", 1) + char(255 - y) + QByteArray("\0\0", 2);
     runs += QByteArray("\0\x01", 2);
-    QByteArray rle = "BM" + le(quint64(54 + 1024 + runs.size()), 4) + le(0, 4) + le(54 + 1024, 4) + le(40, 4) +
-                     le(48, 4) + le(32, 4) + le(1, 2) + le(8, 2) + le(1, 4) + le(quint64(runs.size()), 4) +
-                     le(2835, 4) + le(2835, 4) + le(256, 4) + le(0, 4);
+    QByteArray rle = fichiers::bmpHeader(quint64(54 + 1024 + runs.size()), 54 + 1024, 48, 32, 8, 1,
+                                         quint64(runs.size()), 256);
     for (int i = 0; i < 256; ++i)
         rle += le(qRgb(i, 255 - i, i / 2), 4);
     s.push_back({"bmp", rle + runs});
@@ -219,17 +158,6 @@ QByteArray damaged(const QByteArray &seed, std::mt19937 &random)
     }
     }
     return b;
-}
-
-double peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -285,7 +213,7 @@ int main(int argc, char *argv[])
         ::dup2(null, 2);
         ::close(null);
     }
-    const double before = peakMiB();
+    const double before = mesures::peakMiB();
     long shown = 0, refused = 0;
     double slowest = 0;
     QString slowestName;
@@ -323,7 +251,7 @@ int main(int argc, char *argv[])
     for (const Seed &seed : all)  // none of them hung or stopped the run: none is worth keeping
         QFile::remove(folder.filePath(QStringLiteral("loading.") + QLatin1StringView(seed.extension)));
 
-    const double peak = peakMiB();
+    const double peak = mesures::peakMiB();
     const double bound = picture::largestDecodedBytes / (1024.0 * 1024.0);
     std::printf("%ld files from %zu seeds: %ld shown, %ld refused; slowest load %.3f s (%s); peak memory %.0f MiB "
                 "before, %.0f MiB after (bound %.0f MiB)%s\n",

@@ -1,9 +1,9 @@
+#include "support/FichiersImages.h"
 #include "support/Harness.h"
 
 #include "picture/PictureLoader.h"
 #include "toolkit/Canvas.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -15,7 +15,6 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-#include <zlib.h>
 
 namespace {
 
@@ -106,23 +105,9 @@ TEST_F(PictureTest, UnreadableFileIsToldAndTheOldPictureStays)
 {
     load(save("good.png", {100, 90}, "png"));
 
-    QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QImage noisy(300, 300, QImage::Format_RGB32);
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 300; ++x)
-                noisy.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
-        noisy.save(&buffer, "jpeg");
-    }
+    const QByteArray jpeg = fichiers::encoded(fichiers::noisy(300, 300), "jpeg");
     // A bitmap header that announces 30000 x 30000 pixels of 32 bits.
-    QByteArray huge("BM", 2);
-    auto le32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) huge.append(char((v >> (8 * i)) & 0xff)); };
-    auto le16 = [&](quint16 v) { huge.append(char(v & 0xff)); huge.append(char(v >> 8)); };
-    le32(54 + 64); le32(0); le32(54);
-    le32(40); le32(30000); le32(30000); le16(1); le16(32); le32(0); le32(0); le32(2835); le32(2835); le32(0); le32(0);
-    huge.append(QByteArray(64, '\0'));
+    const QByteArray huge = fichiers::bmpHeader(54 + 64, 54, 30000, 30000) + QByteArray(64, '\0');
 
     const struct
     {
@@ -149,35 +134,22 @@ namespace {
 
 // Fixture files, made here byte by byte where Qt cannot write them or would not cut them.
 
-QByteArray le(quint32 v, int bytes)
-{
-    QByteArray b;
-    for (int i = 0; i < bytes; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
-    return b;
-}
-QByteArray be16(int v)
-{
-    return QByteArray(1, char(v >> 8)) + char(v & 0xff);
-}
+using fichiers::be16;
+using fichiers::gif;
+using fichiers::le;
 
 QByteArray encoded(const QImage &image, const char *format)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    bool saved = false;
+    const QByteArray data = fichiers::encoded(image, format, &saved);
+    EXPECT_TRUE(saved) << format;
     return data;
 }
 
 // A photograph-like JPEG: noise keeps its scan data long.
 QByteArray jpeg(int width, int height)
 {
-    QImage noisy(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            noisy.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
-    return encoded(noisy, "jpeg");
+    return encoded(fichiers::noisy(width, height), "jpeg");
 }
 qsizetype scanStart(const QByteArray &jpeg)
 {
@@ -220,10 +192,8 @@ QByteArray jpegWhoseOnlyEndMarkerIsInAComment()
 QByteArray bmpHeader(int width, int height, int bits, int compression, int colours, qsizetype pixelBytes)
 {
     const int offset = 14 + 40 + colours * 4;
-    QByteArray b("BM", 2);
-    b += le(quint32(offset + pixelBytes), 4) + le(0, 4) + le(offset, 4);
-    b += le(40, 4) + le(width, 4) + le(height, 4) + le(1, 2) + le(bits, 2) + le(compression, 4);
-    b += le(quint32(pixelBytes), 4) + le(2835, 4) + le(2835, 4) + le(colours, 4) + le(0, 4);
+    QByteArray b = fichiers::bmpHeader(quint64(offset + pixelBytes), quint64(offset), width, height, bits, compression,
+                                       quint64(pixelBytes), colours);
     for (int i = 0; i < colours; ++i)
         b += le(qRgb(i, 255 - i, i * 3 % 256), 4);  // every entry a different colour
     return b;
@@ -249,43 +219,6 @@ QByteArray bmpRle(int bits, bool stopAfterFirstRow = false)
     return bmpHeader(width, height, bits, bits == 8 ? 1 : 2, 1 << bits, data.size()) + data;
 }
 
-// A GIF of one image, its codes kept at one width by a clear code before the table would grow.
-QByteArray gif(int width, int height, bool transparent)
-{
-    QByteArray g("GIF89a");
-    g += le(width, 2) + le(height, 2) + char(0x80) + char(0) + char(0);  // two global colours
-    g += QByteArray("\0\0\0\0\0\xff", 6);                                // black, blue
-    if (transparent)
-        g += QByteArray("\x21\xf9\x04\x01\0\0\0\0", 8);  // colour 0 is transparent
-    g += char(',') + le(0, 2) + le(0, 2) + le(width, 2) + le(height, 2) + char(0);
-    const int codeSize = 2, clear = 1 << codeSize;
-    g += char(codeSize);
-    QByteArray codes;
-    quint32 bits = 0;
-    int count = 0;
-    const auto put = [&](int code) {
-        bits |= quint32(code) << count;
-        for (count += codeSize + 1; count >= 8; count -= 8, bits >>= 8)
-            codes += char(bits & 0xff);
-    };
-    int sinceClear = clear - 2;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (sinceClear == clear - 2) {
-                put(clear);
-                sinceClear = 0;
-            }
-            put(x >= width / 2 ? 1 : 0);  // left half colour 0, right half colour 1
-            ++sinceClear;
-        }
-    put(clear + 1);
-    if (count > 0)
-        codes += char(bits & 0xff);
-    for (qsizetype i = 0; i < codes.size(); i += 255)
-        g += char(qMin<qsizetype>(255, codes.size() - i)) + codes.mid(i, 255);
-    return g + char(0) + char(';');
-}
-
 QByteArray pngWithTransparentBlack()
 {
     QImage image(40, 30, QImage::Format_ARGB32);
@@ -307,14 +240,6 @@ QByteArray png(int width, int height, QImage::Format format)
     QImage image(width, height, format);
     image.fill(0);
     return encoded(image, "png");
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    QByteArray typed = QByteArray(type, 4) + data;
-    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size())));
-    auto be32 = [](quint32 v) { return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v); };
-    return be32(quint32(data.size())) + typed + be32(crc);
 }
 
 // A red square, for an SVG to hold in a data: address.
@@ -348,16 +273,9 @@ QByteArray svgHoldingAnSvgThatLinksToAPipe()
 
 QByteArray gzipped(const QByteArray &text)
 {
-    z_stream z{};
-    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY), Z_OK);
-    QByteArray out(int(deflateBound(&z, uLong(text.size()))), '\0');
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
-    z.avail_in = uInt(text.size());
-    z.next_out = reinterpret_cast<Bytef *>(out.data());
-    z.avail_out = uInt(out.size());
-    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-    out.resize(qsizetype(z.total_out));
-    deflateEnd(&z);
+    bool compressed = false;
+    const QByteArray out = fichiers::gzipped(text, &compressed);
+    EXPECT_TRUE(compressed);
     return out;
 }
 QByteArray svgWithComment(qsizetype commentBytes)
@@ -373,7 +291,7 @@ QByteArray cutIcns()
     QByteArray runs = QByteArray(4, '\0');
     for (int i = 0; i < 23; ++i)
         runs += QByteArray("\x85\x11", 2);
-    auto be32 = [](quint32 v) { return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v); };
+    using fichiers::be32;
     const QByteArray entry = "it32" + be32(quint32(8 + runs.size())) + runs;
     return "icns" + be32(quint32(8 + entry.size())) + entry;
 }
@@ -381,39 +299,21 @@ QByteArray cutIcns()
 // A frame of 30000 x 30000 in the header, a 40 x 30 layer in it.
 QByteArray mngWithHugeFrame()
 {
-    auto be32 = [](quint32 v) { return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v); };
-    const QByteArray layer = png(40, 30, QImage::Format_RGB32);
-    return QByteArray("\x8aMNG\r\n\x1a\n", 8) +
-           pngChunk("MHDR", be32(30000) + be32(30000) + be32(1) + be32(0) + be32(0) + be32(0) + be32(1)) +
-           layer.mid(8) + pngChunk("MEND", {});
+    return fichiers::mng(30000, 30000, png(40, 30, QImage::Format_RGB32));
 }
 
 QByteArray pngWithChunkPastItsEnd()
 {
-    const QByteArray whole = png(40, 30, QImage::Format_RGB32);
-    return whole.left(8 + 25) + QByteArray("\x7f\xff\xff\xf0zTXtabc", 11);
+    return fichiers::withChunkPastItsEnd(png(40, 30, QImage::Format_RGB32));
 }
 
 // Uncompressed true colour, with the footer the reader asks for; pixels blue.
 QByteArray tga(int width, int height, int pixels)
 {
-    QByteArray t = QByteArray(2, '\0') + char(2) + QByteArray(9, '\0') + le(quint32(width), 2) +
-                   le(quint32(height), 2) + char(32) + char(8);
-    for (int i = 0; i < pixels; ++i)
-        t += QByteArray("\xff\0\0\xff", 4);
-    return t + QByteArray(8, '\0') + QByteArray("TRUEVISION-XFILE.\0", 18);
+    return fichiers::tga(width, height, QByteArray("\xff\0\0\xff", 4).repeated(pixels));
 }
 
-QByteArray tiffOf2147483647Squared()
-{
-    QByteArray t("II*\0", 4);
-    t += le(8, 4) + le(9, 2);
-    const quint32 entries[][3] = {{256, 4, 2147483647}, {257, 4, 2147483647}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
-                                  {273, 4, 200},        {277, 3, 1},          {278, 4, 2147483647}, {279, 4, 100}};
-    for (const auto &e : entries)
-        t += le(e[0], 2) + le(e[1], 2) + le(1, 4) + le(e[2], 4);
-    return t + le(0, 4) + QByteArray(200, '\0');
-}
+using fichiers::tiffOf2147483647Squared;
 
 // What must follow loading one file: the drawing at its size, or the message (empty size).
 struct PictureFile

@@ -1,4 +1,5 @@
 #include "picture/PictureStructure.h"
+#include "support/FichiersImages.h"
 
 #include <gtest/gtest.h>
 
@@ -7,36 +8,27 @@
 
 namespace {
 
-QByteArray le(quint64 v, int bytes)
-{
-    QByteArray b;
-    for (int i = 0; i < bytes; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
-    return b;
-}
+using fichiers::le;
 
 QByteArray encoded(QSize size, const char *format)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    bool saved = false;
+    const QByteArray data = fichiers::encoded(image, format, &saved);
+    EXPECT_TRUE(saved) << format;
     return data;
 }
 
 QByteArray bmp(qint64 width, qint64 height)
 {
-    return "BM" + le(0, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(quint64(width), 4) + le(quint64(height), 4) +
-           le(1, 2) + le(32, 2) + le(0, 4) + le(0, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4) +
-           QByteArray(64, '\0');
+    return fichiers::bmpHeader(0, 54, width, height) + QByteArray(64, '\0');
 }
 
 // A PNG whose second chunk says it is longer than all that follows.
 QByteArray pngWithLongChunk()
 {
-    return encoded({40, 30}, "png").left(8 + 25) + QByteArray("\x7f\xff\xff\xf0zTXtabc", 11);
+    return fichiers::withChunkPastItsEnd(encoded({40, 30}, "png"));
 }
 
 // An icon directory of one entry, holding the given bytes.
@@ -54,9 +46,7 @@ QByteArray iconBitmap(qint64 width, qint64 height, int pixelBytes)
 
 QByteArray tga(int width, int height, int pixels)
 {
-    return QByteArray(2, '\0') + char(2) + QByteArray(9, '\0') + le(quint64(width), 2) + le(quint64(height), 2) +
-           char(32) + char(8) + QByteArray(4 * pixels, '\x40') + QByteArray(8, '\0') +
-           QByteArray("TRUEVISION-XFILE.\0", 18);
+    return fichiers::tga(width, height, QByteArray(4 * pixels, '\x40'));
 }
 
 struct Structure
