@@ -104,7 +104,8 @@ QByteArray largestSvg()
 }
 QByteArray bmpHeader(qint64 width, qint64 height)
 {
-    return fichiers::bmpHeader(quint64(54 + width * height * 4), 54, width, height);
+    // Unsigned, so that the largest sizes wrap as the 32-bit field does instead of overflowing.
+    return fichiers::bmpHeader(54 + quint64(width) * quint64(height) * 4, 54, width, height);
 }
 
 struct Made
